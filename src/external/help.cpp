@@ -1,0 +1,15 @@
+#include "external/help.h"
+
+#include "platform/helpengine.h"
+
+#include <QString>
+
+void ShowHelpContents(platform::HelpEngine& help, QWidget* owner)
+{
+    help.winHelp(owner, QString::fromLatin1(HelpFile), platform::help::Contents, 0);
+}
+
+void QuitHelp(platform::HelpEngine& help, QWidget* owner)
+{
+    help.winHelp(owner, QString(), platform::help::Quit, 0);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+namespace help {
+constexpr int Quit = 2; // the owner no longer needs the help viewer
+constexpr int Contents = 3; // show the contents page
+} // namespace help
+
+// Shows help documents for a window.
+class HelpEngine
+{
+public:
+    virtual ~HelpEngine() = default;
+    virtual void winHelp(QWidget* owner, const QString& helpFile, int command, int data) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/helpviewerengine.h"
+
+namespace platform {
+
+void HelpViewerEngine::winHelp(QWidget*, const QString&, int, int) { }
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/qtmessagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+int QtMessageBox::messageBox(const QString& text, int style, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    switch (style & 0xF0) {
+    case style::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case style::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case style::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if ((style & 0x0F) == style::OkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? IdOk : IdCancel;
+}
+
+void QtMessageBox::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A numbered text of the string table stored with the program; empty when there is no such number.
+QString loadResString(int number);
+
+} // namespace platform

@@ -1,0 +1,382 @@
+#include "ui/main/mainwindow.h"
+
+#include "app/settingsio.h"
+#include "convert/catalogue.h"
+#include "convert/format.h"
+#include "convert/numeric.h"
+#include "external/calclayout.h"
+#include "external/help.h"
+#include "platform/stringtable.h"
+#include "platform/twips.h"
+#include "ui/main/statusbar.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <cmath>
+
+using platform::twipsRect;
+using platform::twipsToPixels;
+
+namespace {
+
+// Client area of the window, in twips.
+constexpr int ClientWidth = 7065;
+constexpr int ClientHeight = 4785;
+
+// Tops of the list captions and lists, and of the toolbar, for one layout of the window.
+struct ListTops
+{
+    int lblGroup;
+    int lstGroup;
+    int lblType;
+    int lstType;
+};
+constexpr ListTops TopPlace {795, 1000, 2100, 2300};
+constexpr ListTops BottomPlace {165, 370, 1470, 1670};
+constexpr int ToolBarTopPlace = 0;
+constexpr int ToolBarBottomPlace = 3800;
+
+int selectedIndex(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+} // namespace
+
+MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_state(state)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tralumet 95"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet95.svg")));
+    // A fixed single border with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    createPanel();
+    createCommands();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createPanel()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
+    setCentralWidget(m_client);
+
+    const auto makeLabel = [this](const char* name, const QString& text, int left, int top) {
+        auto* label = new QLabel(text, m_client);
+        label->setObjectName(QString::fromLatin1(name));
+        label->move(platform::twipsPoint(left, top));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->adjustSize();
+        return label;
+    };
+    const auto makeList = [this](const char* name, QRect place) {
+        auto* list = new QListWidget(m_client);
+        list->setObjectName(QString::fromLatin1(name));
+        list->setGeometry(place);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    };
+
+    tbrMain = new QToolBar(m_client);
+    tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    tbrMain->setMovable(false);
+    tbrMain->setFloatable(false);
+    tbrMain->setGeometry(twipsRect(0, ToolBarTopPlace, 7050, 630));
+
+    lblGroup = makeLabel("lblGroup", QStringLiteral("Conversion &Group"), 3500, TopPlace.lblGroup);
+    lstGroup = makeList("lstGroup", twipsRect(3500, TopPlace.lstGroup, 3495, 1035));
+    lblType = makeLabel("lblType", QStringLiteral("Conversion &Type"), 3500, TopPlace.lblType);
+    lstType = makeList("lstType", twipsRect(3500, TopPlace.lstType, 3500, 2010));
+    lblGroup->setBuddy(lstGroup);
+    lblType->setBuddy(lstType);
+
+    lblInput = makeLabel("lblInput", QString(), 150, 1350);
+    txtInput = new QLineEdit(m_client);
+    txtInput->setObjectName(QStringLiteral("txtInput"));
+    txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
+    txtInput->setMaxLength(10);
+    // The selection stays visible while the box does not have the focus.
+    QPalette palette = txtInput->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight,
+                     palette.brush(QPalette::Active, QPalette::Highlight));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.brush(QPalette::Active, QPalette::HighlightedText));
+    txtInput->setPalette(palette);
+    txtInput->installEventFilter(this);
+
+    Image1 = new QLabel(m_client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(810, 2100, 480, 480));
+    Image1->setPixmap(QIcon(QStringLiteral(":/icons/tralumet95.svg"))
+                          .pixmap(Image1->size(), devicePixelRatioF()));
+    Image1->setScaledContents(true);
+
+    lblResult = makeLabel("lblResult", QString(), 150, 2820);
+    lblOutput = makeLabel("lblOutput", QString(), 150, 3075);
+
+    sbrMain = new StatusBar(m_client);
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->setGeometry(twipsRect(0, ClientHeight - 315, ClientWidth, 315));
+
+    // Only the lists and the input box take the focus, in this order.
+    for (QWidget* w : {static_cast<QWidget*>(lblGroup), static_cast<QWidget*>(lblType),
+                       static_cast<QWidget*>(lblInput), static_cast<QWidget*>(lblResult),
+                       static_cast<QWidget*>(lblOutput), static_cast<QWidget*>(Image1),
+                       static_cast<QWidget*>(sbrMain)})
+        w->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(lstGroup, lstType);
+    setTabOrder(lstType, txtInput);
+
+    connect(lstGroup, &QListWidget::itemSelectionChanged, this, &MainWindow::groupChosen);
+    connect(lstType, &QListWidget::itemSelectionChanged, this, &MainWindow::typeChosen);
+}
+
+void MainWindow::load()
+{
+    takePanelReferences();
+    txtInput->setEnabled(false);
+    for (int i = 0; i < convert::GroupCount; ++i)
+        lstGroup->addItem(platform::loadResString(convert::FirstGroupString + i));
+    LoadSettings(m_state, m_services.store, m_services.profile);
+    // The saved position is used as it is, even where it lies off the screen.
+    move(twipsToPixels(m_state.settings.FormLeft), twipsToPixels(m_state.settings.FormTop));
+    applyDisplaySettings();
+    ResultFormat = convert::defaultResultPattern();
+    lstGroup->setFocus();
+}
+
+void MainWindow::takePanelReferences()
+{
+    m_state.DatePanel = sbrMain->panel(4);
+    m_state.TimePanel = sbrMain->panel(3);
+}
+
+void MainWindow::applyDisplaySettings()
+{
+    const Settings& s = m_state.settings;
+    tbrMain->setVisible(s.ToolBarVisible);
+    MoveTB(s.ToolBarPosition);
+    sbrMain->setVisible(s.StatusBarVisible);
+    m_state.DatePanel->setVisible(s.ShowDate);
+    m_state.TimePanel->setVisible(s.ShowTime);
+}
+
+void MainWindow::MoveTB(const qint16& Pos)
+{
+    const ListTops* tops = nullptr;
+    int toolBarTop = tbrMain->y();
+    if (m_state.settings.ToolBarVisible) {
+        if (Pos == 1) {
+            tops = &TopPlace;
+            toolBarTop = twipsToPixels(ToolBarTopPlace);
+        } else if (Pos == 2) {
+            tops = &BottomPlace;
+            toolBarTop = twipsToPixels(ToolBarBottomPlace);
+        } else {
+            return;
+        }
+    } else {
+        // A hidden toolbar keeps its place; the lists take the places they have below a top one.
+        tops = &TopPlace;
+    }
+    lblGroup->move(lblGroup->x(), twipsToPixels(tops->lblGroup));
+    lstGroup->move(lstGroup->x(), twipsToPixels(tops->lstGroup));
+    lblType->move(lblType->x(), twipsToPixels(tops->lblType));
+    lstType->move(lstType->x(), twipsToPixels(tops->lstType));
+    tbrMain->move(tbrMain->x(), toolBarTop);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Save the position of the normal window, not of a minimised one.
+    if (isMinimized())
+        showNormal();
+    unload();
+    event->accept();
+}
+
+void MainWindow::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    SaveSettings(m_state, m_services.store,
+                 {platform::pixelsToTwips(x()), platform::pixelsToTwips(y())});
+    QuitHelp(m_services.help, this);
+    RestoreCalcLayout(m_state, m_services.profile);
+}
+
+void MainWindow::setCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void MainWindow::groupChosen()
+{
+    txtInput->setEnabled(false);
+    setCaption(lblInput, QString());
+    setCaption(lblResult, QString());
+    {
+        // Emptying the type list is not a choice of type.
+        const QSignalBlocker blocker(lstType);
+        lstType->clear();
+    }
+    clear();
+    const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));
+    if (!code)
+        return;
+    ConvType = *code;
+    const int last = *convert::lastTypeNumber(ConvType);
+    for (int number = ConvType; number <= last; ++number)
+        lstType->addItem(platform::loadResString(number));
+}
+
+void MainWindow::typeChosen()
+{
+    txtInput->setEnabled(true);
+    const std::optional<convert::UnitNames> units
+        = convert::unitNames(ConvType, selectedIndex(lstType));
+    setCaption(lblInput, units ? units->input : QString());
+    setCaption(lblResult, units ? units->result : QString());
+    clear();
+}
+
+void MainWindow::calculate()
+{
+    const convert::NumberReading reading = convert::readNumber(txtInput->text());
+    if (reading.status == convert::Reading::NotNumeric)
+        return;
+    if (reading.status == convert::Reading::OutOfRange) {
+        showInputError();
+        return;
+    }
+    UserInput = reading.value;
+    DoConversion(UserInput);
+}
+
+void MainWindow::DoConversion(double value)
+{
+    const int index = selectedIndex(lstType);
+    std::optional<double> result;
+    if (convert::lastTypeNumber(ConvType) && index == -1) {
+        WarnNoType();
+    } else {
+        result = convert::compute(ConvType, index, value);
+        // A result beyond the range of a double is no number to show.
+        if (result && !std::isfinite(*result)) {
+            showInputError();
+            return;
+        }
+    }
+    setCaption(lblOutput, convert::formatResult(result, ResultFormat));
+}
+
+void MainWindow::WarnNoType()
+{
+    m_services.messages.messageBox(QStringLiteral("Please select a conversion type."),
+                                   platform::style::Exclamation,
+                                   QStringLiteral("No Conversion Type"));
+    clear();
+}
+
+void MainWindow::showInputError()
+{
+    m_services.messages.messageBox(
+        QStringLiteral("You have entered invalid data in the Input box.\r\n"
+                       "Please enter numbers, up to ten digits."),
+        platform::style::Critical, QStringLiteral("Input Error"));
+    clear();
+}
+
+void MainWindow::clear()
+{
+    if (txtInput->text().isEmpty() && lblOutput->text().isEmpty())
+        return;
+    txtInput->clear();
+    setCaption(lblOutput, QString());
+    if (txtInput->isEnabled())
+        txtInput->setFocus();
+}
+
+void MainWindow::SelectInputText()
+{
+    txtInput->setSelection(0, int(txtInput->text().size()));
+}
+
+bool MainWindow::filterInputKey(QKeyEvent* event)
+{
+    const QString text = event->text();
+    // Keys without a character (arrows, Home, Delete) and editing keys with Ctrl are the box's.
+    if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Tab
+        || event->key() == Qt::Key_Backtab)
+        return false;
+    const QChar c = text.at(0);
+    const bool passes = text.size() == 1
+        && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b')
+            || c == QLatin1Char('-') || c == QLatin1Char('.') || text == QLocale().decimalPoint());
+    if (passes)
+        return false;
+    m_services.messages.beep();
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtInput) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The program's shortcut keys come before the box's own editing keys.
+            if (isProgramShortcut(static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isProgramShortcut(key))
+                return true;
+            // The window sees Enter before the box does: it calculates and is not typed.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                calculate();
+                return true;
+            }
+            return filterInputKey(key);
+        }
+        case QEvent::FocusIn: {
+            SelectInputText();
+            // A click places the cursor after the focus arrives; select again once it has.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, txtInput, [this] { SelectInputText(); });
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        calculate();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

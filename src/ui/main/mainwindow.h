@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/settings.h"
+#include "platform/platform.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QToolBar;
+class StatusBar;
+
+// frmMain: the conversion panel, its commands and menus, toolbar and status bar.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(platform::Platform& services, AppState& state, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The current group code: 0 before any group is chosen, else 100 to 500.
+    qint16 ConvType = 0;
+    // The value of the last input Calculate accepted.
+    double UserInput = 0;
+
+    // Lays out the toolbar and the two lists for a toolbar place: 1 top, 2 bottom.
+    void MoveTB(const qint16& Pos);
+    // Shows or hides toolbar, status bar and panels as the record says, and lays out the lists.
+    void applyDisplaySettings();
+    // Takes the references to the time and date panels into the shared state.
+    void takePanelReferences();
+
+    QToolBar* toolBar() const { return tbrMain; }
+    StatusBar* statusBarWidget() const { return sbrMain; }
+    const QString& resultFormat() const { return ResultFormat; }
+
+    // The three command dispatchers and the precision choice; every route to a command ends here.
+    void mnuActItemClick(int index);
+    void mnuEditItemClick(int index);
+    void mnuHelpItemClick(int index);
+    void mnuDecimalItemClick(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createPanel();
+    void createCommands();
+    void load();
+    void unload();
+
+    // The conversion panel.
+    void groupChosen();
+    void typeChosen();
+    void calculate();
+    void clear();
+    void DoConversion(double value);
+    void WarnNoType();
+    void showInputError();
+    void SelectInputText();
+    bool filterInputKey(QKeyEvent* event);
+    void setCaption(QLabel* label, const QString& text);
+
+    // The commands.
+    void mnuActClick();
+    void mnuEditClick();
+    void mnuPopClick();
+    void mnuPopItemClick(int index);
+    void tbrMainButtonClick(const QString& key);
+    void showPopup(const QPoint& globalPos);
+    void paste();
+    void copy();
+    bool calculateAllowed() const;
+    bool clearAllowed() const;
+    bool pasteAllowed() const;
+    bool copyAllowed() const;
+    bool isProgramShortcut(const QKeyEvent* event) const;
+
+    platform::Platform& m_services;
+    AppState& m_state;
+    QString ResultFormat;
+    bool m_unloaded = false;
+
+    QWidget* m_client = nullptr;
+    QLabel* lblGroup = nullptr;
+    QListWidget* lstGroup = nullptr;
+    QLabel* lblType = nullptr;
+    QListWidget* lstType = nullptr;
+    QLabel* lblInput = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* lblResult = nullptr;
+    QLabel* lblOutput = nullptr;
+    QToolBar* tbrMain = nullptr;
+    StatusBar* sbrMain = nullptr;
+
+    QMenu* mnuAct = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuPop = nullptr;
+    QMenu* mnuDecimal = nullptr;
+    QMap<int, QAction*> mnuActItem;
+    QMap<int, QAction*> mnuEditItem;
+    QMap<int, QAction*> mnuHelpItem;
+    QMap<int, QAction*> mnuPopItem;
+    std::array<QAction*, 6> mnuDecimalItem = {};
+};

@@ -1,0 +1,55 @@
+#include "ui/main/statusbar.h"
+
+#include "platform/twips.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+
+using platform::twipsToPixels;
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    struct PanelSpec
+    {
+        const char* text;
+        Qt::Alignment alignment;
+        int widthTwips;
+        bool spring;
+    };
+    const PanelSpec specs[4] = {
+        {"Tralumet", Qt::AlignLeft | Qt::AlignVCenter, 3000, true},
+        {"", Qt::AlignCenter, 1525, false},
+        {"", Qt::AlignCenter, 1000, false},
+        {"", Qt::AlignCenter, 1050, false},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(specs[i].text), this);
+        label->setObjectName(QStringLiteral("sbrMainPanel%1").arg(i + 1));
+        label->setAlignment(specs[i].alignment);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (specs[i].spring)
+            label->setMinimumWidth(twipsToPixels(specs[i].widthTwips));
+        else
+            label->setFixedWidth(twipsToPixels(specs[i].widthTwips));
+        addWidget(label, specs[i].spring ? 1 : 0);
+        m_panels[i] = label;
+    }
+    refreshClock();
+    connect(&m_clock, &QTimer::timeout, this, &StatusBar::refreshClock);
+    m_clock.start(1000);
+}
+
+QLabel* StatusBar::panel(int number) const
+{
+    return number >= 1 && number <= 4 ? m_panels[number - 1] : nullptr;
+}
+
+void StatusBar::refreshClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_panels[2]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    m_panels[3]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+}
