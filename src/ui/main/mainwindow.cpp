@@ -166,12 +166,27 @@ void MainWindow::takePanelReferences()
     m_state.TimePanel = sbrMain->panel(3);
 }
 
+void MainWindow::showToolBar(bool visible)
+{
+    tbrMain->setVisible(visible);
+}
+
+void MainWindow::showStatusBar(bool visible)
+{
+    sbrMain->setVisible(visible);
+}
+
+QPoint MainWindow::topLeftTwips() const
+{
+    return {platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
+}
+
 void MainWindow::applyDisplaySettings()
 {
     const Settings& s = m_state.settings;
-    tbrMain->setVisible(s.ToolBarVisible);
+    showToolBar(s.ToolBarVisible);
     MoveTB(s.ToolBarPosition);
-    sbrMain->setVisible(s.StatusBarVisible);
+    showStatusBar(s.StatusBarVisible);
     m_state.DatePanel->setVisible(s.ShowDate);
     m_state.TimePanel->setVisible(s.ShowTime);
 }
@@ -215,8 +230,7 @@ void MainWindow::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    SaveSettings(m_state, m_services.store,
-                 {platform::pixelsToTwips(x()), platform::pixelsToTwips(y())});
+    SaveSettings(m_state, m_services.store, topLeftTwips());
     QuitHelp(m_services.help, this);
     RestoreCalcLayout(m_state, m_services.profile);
 }

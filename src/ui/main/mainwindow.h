@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "ui/options/optionstarget.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -16,7 +17,7 @@ class QToolBar;
 class StatusBar;
 
 // frmMain: the conversion panel, its commands and menus, toolbar and status bar.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public OptionsTarget
 {
     Q_OBJECT
 public:
@@ -29,11 +30,14 @@ public:
     double UserInput = 0;
 
     // Lays out the toolbar and the two lists for a toolbar place: 1 top, 2 bottom.
-    void MoveTB(const qint16& Pos);
+    void MoveTB(const qint16& Pos) override;
     // Shows or hides toolbar, status bar and panels as the record says, and lays out the lists.
     void applyDisplaySettings();
     // Takes the references to the time and date panels into the shared state.
-    void takePanelReferences();
+    void takePanelReferences() override;
+    void showToolBar(bool visible) override;
+    void showStatusBar(bool visible) override;
+    QPoint topLeftTwips() const override;
 
     QToolBar* toolBar() const { return tbrMain; }
     StatusBar* statusBarWidget() const { return sbrMain; }
