@@ -57,6 +57,10 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tralumet 95"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet95.svg")));
+    // The twips places of the panel are laid out for an 8-point font.
+    QFont panelFont = font();
+    panelFont.setPointSizeF(8);
+    setFont(panelFont);
     // A fixed single border with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint

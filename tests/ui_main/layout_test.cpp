@@ -1,0 +1,114 @@
+#include "mainwindowfixture.h"
+
+#include "ui/main/statusbar.h"
+
+#include <QStatusBar>
+
+namespace {
+
+struct Tops
+{
+    int lblGroup, lstGroup, lblType, lstType, tbrMain;
+};
+
+class LayoutTest : public MainWindowTest
+{
+protected:
+    // Changes the toolbar fields as the options dialog does, and applies them.
+    void place(Boolean visible, qint16 position)
+    {
+        state.settings.ToolBarVisible = visible;
+        state.settings.ToolBarPosition = position;
+        window->applyDisplaySettings();
+    }
+
+    void expectTops(const Tops& tops)
+    {
+        expectTop(control("lblGroup"), tops.lblGroup);
+        expectTop(list("lstGroup"), tops.lstGroup);
+        expectTop(control("lblType"), tops.lblType);
+        expectTop(list("lstType"), tops.lstType);
+        expectTop(window->toolBar(), tops.tbrMain);
+    }
+
+    // The controls on the left never move.
+    void expectLeftSideInPlace()
+    {
+        expectTop(control("lblInput"), 1350);
+        expectTop(input(), 1545);
+        expectTop(control("Image1"), 2100);
+        expectTop(control("lblResult"), 2820);
+        expectTop(control("lblOutput"), 3075);
+    }
+};
+
+TEST_F(LayoutTest, DefaultsPutTheToolbarOnTop)
+{
+    EXPECT_TRUE(window->toolBar()->isVisible());
+    EXPECT_EQ(window->toolBar()->geometry(), platform::twipsRect(0, 0, 7050, 630));
+    expectTops({795, 1000, 2100, 2300, 0});
+}
+
+TEST_F(LayoutTest, ToolbarPlacesAndHiding)
+{
+    place(True, 2);
+    expectTops({165, 370, 1470, 1670, 3800});
+    expectLeftSideInPlace();
+
+    // Hidden, the toolbar keeps its bottom place and the lists go back down.
+    place(False, 2);
+    EXPECT_FALSE(window->toolBar()->isVisible());
+    expectTops({795, 1000, 2100, 2300, 3800});
+
+    place(True, 2);
+    expectTops({165, 370, 1470, 1670, 3800});
+
+    place(True, 1);
+    expectTops({795, 1000, 2100, 2300, 0});
+    expectLeftSideInPlace();
+}
+
+TEST_F(LayoutTest, AnUnknownPlaceMovesNothing)
+{
+    place(True, 3);
+    expectTops({795, 1000, 2100, 2300, 0});
+    place(True, 2);
+    place(True, 0);
+    expectTops({165, 370, 1470, 1670, 3800});
+}
+
+TEST_F(LayoutTest, HidingTheStatusBarDoesNotMoveTheToolbar)
+{
+    state.settings.StatusBarVisible = False;
+    place(True, 2);
+    EXPECT_FALSE(window->statusBarWidget()->isVisible());
+    expectTops({165, 370, 1470, 1670, 3800});
+}
+
+TEST_F(LayoutTest, StatusBarPanels)
+{
+    StatusBar* bar = window->statusBarWidget();
+    EXPECT_EQ(bar->geometry(), platform::twipsRect(0, 4470, 7065, 315));
+    EXPECT_EQ(bar->panel(1)->text(), QStringLiteral("Tralumet"));
+    EXPECT_GE(bar->panel(1)->width(), platform::twipsToPixels(3000));
+    EXPECT_EQ(bar->panel(2)->text(), QString());
+    EXPECT_EQ(bar->panel(2)->width(), platform::twipsToPixels(1525));
+    EXPECT_EQ(bar->panel(3)->width(), platform::twipsToPixels(1000));
+    EXPECT_EQ(bar->panel(4)->width(), platform::twipsToPixels(1050));
+    EXPECT_EQ(state.TimePanel, bar->panel(3));
+    EXPECT_EQ(state.DatePanel, bar->panel(4));
+    EXPECT_EQ(bar->panel(3)->text(),
+              QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    EXPECT_EQ(bar->panel(4)->text(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+    // Hidden time and date panels leave their room to the spring panel; the status bar's own
+    // visibility does not change them.
+    state.settings.StatusBarVisible = False;
+    state.settings.ShowTime = False;
+    window->applyDisplaySettings();
+    EXPECT_TRUE(bar->panel(3)->isHidden());
+    EXPECT_FALSE(bar->panel(4)->isHidden());
+}
+
+} // namespace

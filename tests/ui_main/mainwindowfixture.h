@@ -1,0 +1,66 @@
+#pragma once
+
+#include "fakes/fakeplatform.h"
+#include "platform/twips.h"
+#include "ui/main/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window on the fake platform, shown and active, with its controls at hand.
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override { open(); }
+
+    void open()
+    {
+        window = std::make_unique<MainWindow>(fake.services, state);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template<typename T = QWidget> T* control(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QListWidget* list(const char* name) const { return control<QListWidget>(name); }
+    QLineEdit* input() const { return control<QLineEdit>("txtInput"); }
+    QString caption(const char* label) const { return control<QLabel>(label)->text(); }
+
+    // Chooses a row of a list as a click does.
+    void choose(const char* listName, int row)
+    {
+        QListWidget* l = list(listName);
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(row)).center());
+        ASSERT_EQ(l->currentRow(), row);
+    }
+
+    void chooseType(int groupIndex, int typeIndex)
+    {
+        choose("lstGroup", groupIndex);
+        choose("lstType", typeIndex);
+    }
+
+    // Expects a control's top edge at `twips` within the window's client area.
+    static void expectTop(const QWidget* widget, int twips)
+    {
+        EXPECT_EQ(widget->y(), platform::twipsToPixels(twips))
+            << widget->objectName().toStdString();
+    }
+
+    fakes::FakePlatform fake;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};

@@ -1,0 +1,252 @@
+#include "mainwindowfixture.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+using platform::twipsRect;
+
+TEST_F(MainWindowTest, OpensWithFiveGroupsAndNothingChosen)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tralumet 95"));
+    QListWidget* groups = list("lstGroup");
+    QStringList captions;
+    for (int i = 0; i < groups->count(); ++i)
+        captions << groups->item(i)->text();
+    EXPECT_EQ(captions,
+              (QStringList {"Area Conversions", "Length Conversions", "Mass Conversion",
+                            "Volume Conversion", "Other Conversions"}));
+    EXPECT_TRUE(groups->selectedItems().isEmpty());
+    EXPECT_EQ(list("lstType")->count(), 0);
+    EXPECT_FALSE(input()->isEnabled());
+    EXPECT_TRUE(input()->text().isEmpty());
+    EXPECT_EQ(caption("lblInput"), QString());
+    EXPECT_EQ(caption("lblResult"), QString());
+    EXPECT_EQ(caption("lblOutput"), QString());
+    EXPECT_EQ(caption("lblGroup"), QStringLiteral("Conversion &Group"));
+    EXPECT_EQ(caption("lblType"), QStringLiteral("Conversion &Type"));
+    EXPECT_EQ(window->ConvType, 0);
+    EXPECT_EQ(window->resultFormat(), QStringLiteral("#.####;;0"));
+    EXPECT_EQ(QApplication::focusWidget(), groups);
+}
+
+TEST_F(MainWindowTest, ControlsSitAtTheirTwipsPlaces)
+{
+    EXPECT_EQ(control("client")->size(), platform::twipsSize(7065, 4785));
+    EXPECT_EQ(list("lstGroup")->geometry(), twipsRect(3500, 1000, 3495, 1035));
+    EXPECT_EQ(list("lstType")->geometry(), twipsRect(3500, 2300, 3500, 2010));
+    EXPECT_EQ(input()->geometry(), twipsRect(150, 1545, 1665, 300));
+    EXPECT_EQ(control("Image1")->geometry(), twipsRect(810, 2100, 480, 480));
+    EXPECT_EQ(control("lblGroup")->pos(), platform::twipsPoint(3500, 795));
+    EXPECT_EQ(control("lblType")->pos(), platform::twipsPoint(3500, 2100));
+    EXPECT_EQ(control("lblInput")->pos(), platform::twipsPoint(150, 1350));
+    EXPECT_EQ(control("lblResult")->pos(), platform::twipsPoint(150, 2820));
+    EXPECT_EQ(control("lblOutput")->pos(), platform::twipsPoint(150, 3075));
+    EXPECT_EQ(input()->maxLength(), 10);
+    // A fixed border: the window cannot be resized or maximised.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(MainWindowTest, TabOrderAndAccessKeysReachTheLists)
+{
+    choose("lstGroup", 1);
+    choose("lstType", 5);
+    list("lstGroup")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list("lstType"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), input());
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list("lstGroup"));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list("lstType"));
+}
+
+TEST_F(MainWindowTest, ChoosingAGroupListsItsTypes)
+{
+    choose("lstGroup", 1);
+    EXPECT_EQ(window->ConvType, 200);
+    QListWidget* types = list("lstType");
+    ASSERT_EQ(types->count(), 12);
+    EXPECT_EQ(types->item(0)->text(), QStringLiteral("Feet to Meters"));
+    EXPECT_EQ(types->item(11)->text(), QStringLiteral("Kilometers to Miles"));
+    EXPECT_TRUE(types->selectedItems().isEmpty());
+    EXPECT_FALSE(input()->isEnabled());
+
+    choose("lstGroup", 2);
+    EXPECT_EQ(types->count(), 7);
+    choose("lstGroup", 4);
+    EXPECT_EQ(types->count(), 2);
+}
+
+TEST_F(MainWindowTest, InchesToCentimetersOnEnter)
+{
+    chooseType(1, 5);
+    EXPECT_EQ(caption("lblInput"), QStringLiteral("Inches"));
+    EXPECT_EQ(caption("lblResult"), QStringLiteral("Centimeters"));
+    ASSERT_TRUE(input()->isEnabled());
+    input()->setFocus();
+    QTest::keyClicks(input(), QStringLiteral("12"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
+    EXPECT_EQ(input()->text(), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(window->UserInput, 12);
+    EXPECT_EQ(fake.messages.beeps, 0);
+    EXPECT_TRUE(fake.messages.calls.isEmpty());
+}
+
+TEST_F(MainWindowTest, EnterWithNoNumberDoesNothing)
+{
+    chooseType(1, 5);
+    input()->setFocus();
+    for (const char* text : {"", "-", ".", "-."}) {
+        SCOPED_TRACE(text);
+        QTest::keyClicks(input(), QString::fromLatin1(text));
+        QTest::keyClick(input(), Qt::Key_Enter);
+        EXPECT_EQ(caption("lblOutput"), QString());
+        EXPECT_EQ(input()->text(), QString::fromLatin1(text));
+        input()->clear();
+    }
+    EXPECT_TRUE(fake.messages.calls.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheInputFilterBeepsAndStopsAtTenCharacters)
+{
+    chooseType(0, 0);
+    input()->setFocus();
+    QTest::keyClicks(input(), QStringLiteral("1a2 b,"));
+    EXPECT_EQ(input()->text(), QStringLiteral("12"));
+    EXPECT_EQ(fake.messages.beeps, 4);
+    QTest::keyClicks(input(), QStringLiteral("-.34567890123"));
+    EXPECT_EQ(input()->text(), QStringLiteral("12-.345678"));
+    QTest::keyClick(input(), Qt::Key_Backspace);
+    EXPECT_EQ(input()->text(), QStringLiteral("12-.34567"));
+}
+
+TEST_F(MainWindowTest, CommaLocaleTypesAndShowsItsSeparator)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    chooseType(1, 0);
+    input()->setFocus();
+    QTest::keyClicks(input(), QStringLiteral("1,5"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(caption("lblOutput"), QStringLiteral(",4572"));
+    input()->clear();
+    QTest::keyClicks(input(), QStringLiteral("2.5"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(caption("lblOutput"), QStringLiteral(",762"));
+    EXPECT_EQ(fake.messages.beeps, 0);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(MainWindowTest, ChoosingATypeClearsAndFocusesOnlyWhenThereWasSomething)
+{
+    chooseType(1, 5);
+    input()->setFocus();
+    QTest::keyClicks(input(), QStringLiteral("12"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    ASSERT_FALSE(caption("lblOutput").isEmpty());
+
+    choose("lstType", 4);
+    EXPECT_TRUE(input()->text().isEmpty());
+    EXPECT_TRUE(caption("lblOutput").isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), input());
+    EXPECT_EQ(caption("lblInput"), QStringLiteral("Inches"));
+    EXPECT_EQ(caption("lblResult"), QStringLiteral("Millimeters"));
+
+    choose("lstType", 0);
+    EXPECT_EQ(QApplication::focusWidget(), list("lstType"));
+    EXPECT_EQ(caption("lblResult"), QStringLiteral("Meters"));
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherGroupDisablesAndEmpties)
+{
+    chooseType(1, 5);
+    input()->setFocus();
+    QTest::keyClicks(input(), QStringLiteral("12"));
+    QTest::keyClick(input(), Qt::Key_Return);
+
+    choose("lstGroup", 3);
+    EXPECT_EQ(window->ConvType, 400);
+    EXPECT_FALSE(input()->isEnabled());
+    EXPECT_TRUE(input()->text().isEmpty());
+    EXPECT_TRUE(caption("lblOutput").isEmpty());
+    EXPECT_TRUE(caption("lblInput").isEmpty());
+    EXPECT_TRUE(caption("lblResult").isEmpty());
+    EXPECT_EQ(list("lstType")->count(), 13);
+    EXPECT_TRUE(list("lstType")->selectedItems().isEmpty());
+}
+
+TEST_F(MainWindowTest, NumbersBeyondADoubleGiveTheInputError)
+{
+    // Too large to read, and a result too large to show.
+    const struct
+    {
+        int group, type;
+        const char* text;
+    } cases[] = {{1, 5, "1e999"}, {0, 1, "1e308"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fake.messages.calls.clear();
+        chooseType(c.group, c.type);
+        input()->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(input(), Qt::Key_Return);
+        ASSERT_EQ(fake.messages.calls.size(), 1);
+        EXPECT_EQ(fake.messages.calls[0].text,
+                  QStringLiteral("You have entered invalid data in the Input box.\r\n"
+                                 "Please enter numbers, up to ten digits."));
+        EXPECT_EQ(fake.messages.calls[0].title, QStringLiteral("Input Error"));
+        EXPECT_EQ(fake.messages.calls[0].style, 16);
+        EXPECT_TRUE(input()->text().isEmpty());
+        EXPECT_TRUE(caption("lblOutput").isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, CalculateWithoutATypeWarns)
+{
+    chooseType(2, 1);
+    list("lstType")->clearSelection();
+    input()->setText(QStringLiteral("5"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    ASSERT_EQ(fake.messages.calls.size(), 1);
+    EXPECT_EQ(fake.messages.calls[0].text, QStringLiteral("Please select a conversion type."));
+    EXPECT_EQ(fake.messages.calls[0].title, QStringLiteral("No Conversion Type"));
+    EXPECT_EQ(fake.messages.calls[0].style, 48);
+    EXPECT_TRUE(input()->text().isEmpty());
+    EXPECT_TRUE(caption("lblOutput").isEmpty());
+}
+
+TEST_F(MainWindowTest, EnterOnAListCalculatesToo)
+{
+    chooseType(4, 0);
+    input()->setText(QStringLiteral("100"));
+    list("lstType")->setFocus();
+    QTest::keyClick(list("lstType"), Qt::Key_Return);
+    EXPECT_EQ(caption("lblOutput"), QStringLiteral("212."));
+}
+
+TEST_F(MainWindowTest, FocusOnTheInputSelectsItsText)
+{
+    chooseType(1, 5);
+    input()->setText(QStringLiteral("123"));
+    list("lstType")->setFocus();
+    input()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(input()->selectedText(), QStringLiteral("123"));
+}
+
+TEST_F(MainWindowTest, ClosingSavesEveryEntryWithThePosition)
+{
+    window->move(platform::twipsToPixels(1500), platform::twipsToPixels(750));
+    window->close();
+    EXPECT_EQ(fake.store.writes.size(), 10);
+    EXPECT_EQ(fake.store.get("AppState", "Top"), QStringLiteral("750"));
+    EXPECT_EQ(fake.store.get("AppState", "Left"), QStringLiteral("1500"));
+    // The unload runs once, whatever else closes the window afterwards.
+    window->close();
+    EXPECT_EQ(fake.store.writes.size(), 10);
+}
+
+} // namespace
