@@ -1,8 +1,8 @@
 #include "convert/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace convert {
 
@@ -36,78 +36,90 @@ Section parseSection(QStringView text)
     return section;
 }
 
-struct Decimal
+// Room for the integer part of the largest double (309 digits) and the places shown.
+constexpr int MaxFractionPlaces = 400;
+constexpr int MaxLeadingZeros = 50;
+constexpr int MaxDigits = 310 + MaxFractionPlaces;
+
+// Writes |value| rounded half away from zero to `places` decimals of its shortest decimal form,
+// with `section`'s optional and required digits, into `out`; returns the length written and
+// whether any digit other than zero remains.
+int writeMagnitude(double magnitude, const Section& section, char16_t point, char16_t* out,
+                   bool& anyDigit)
 {
-    std::string integer; // without leading zeros; empty when zero
-    std::string fraction; // exactly the requested number of places
-};
-
-// |value| rounded half away from zero to `places` decimals of its shortest decimal form.
-Decimal roundDecimal(double magnitude, int places)
-{
-    char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string spelled(buffer, result.ptr);
-    const size_t e = spelled.find('e');
-    std::string digits;
-    for (size_t i = 0; i < e; ++i) {
-        if (spelled[i] != '.')
-            digits += spelled[i];
+    char spelled[32];
+    const auto written = std::to_chars(spelled, spelled + sizeof spelled, magnitude,
+                                       std::chars_format::scientific);
+    // d.ddde±x: the significant digits, and where the decimal point falls among them.
+    char digits[20];
+    int digitCount = 0;
+    const char* p = spelled;
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[digitCount++] = *p;
     }
-    // Digits before the decimal point.
-    const long pointAt = std::stol(spelled.substr(e + 1)) + 1;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), written.ptr, exponent);
+    const int pointAt = exponent + 1; // digits before the decimal point
 
-    std::string integer;
-    std::string fraction;
-    if (pointAt <= 0) {
-        fraction = std::string(size_t(-pointAt), '0') + digits;
-    } else if (size_t(pointAt) >= digits.size()) {
-        integer = digits + std::string(size_t(pointAt) - digits.size(), '0');
-    } else {
-        integer = digits.substr(0, size_t(pointAt));
-        fraction = digits.substr(size_t(pointAt));
+    // Every digit from the first integer place to the last fraction place shown.
+    // Patterns of the program show at most seven places; others are held to what the buffer takes.
+    const int places = std::min(section.maxFractionDigits, MaxFractionPlaces);
+    const int minFraction = std::min(section.minFractionDigits, places);
+    const int minInteger = std::min(section.minIntegerDigits, MaxLeadingZeros);
+    const int integerDigits = std::max(pointAt, 0);
+    const int total = integerDigits + places;
+    char all[MaxDigits + 2];
+    const auto digitAt = [&](int position) { // position 0 is the first integer place
+        const int index = position - (integerDigits - pointAt);
+        return index >= 0 && index < digitCount ? digits[index] : '0';
+    };
+    for (int i = 0; i < total; ++i)
+        all[i + 1] = digitAt(i);
+    all[0] = '0';
+    if (digitAt(total) >= '5') {
+        int i = total;
+        for (; all[i] == '9'; --i)
+            all[i] = '0';
+        ++all[i];
     }
+    // all[0] holds a carry out of the integer part.
+    int first = 0;
+    const int integerEnd = integerDigits + 1;
+    while (first < integerEnd && all[first] == '0')
+        ++first;
+    int last = total + 1;
+    while (last > integerEnd + minFraction && all[last - 1] == '0')
+        --last;
 
-    if (fraction.size() > size_t(places)) {
-        const bool roundUp = fraction[size_t(places)] >= '5';
-        fraction.resize(size_t(places));
-        if (roundUp) {
-            std::string all = integer + fraction;
-            long i = long(all.size()) - 1;
-            for (; i >= 0 && all[size_t(i)] == '9'; --i)
-                all[size_t(i)] = '0';
-            if (i >= 0)
-                ++all[size_t(i)];
-            else
-                all.insert(all.begin(), '1');
-            integer = all.substr(0, all.size() - size_t(places));
-            fraction = all.substr(all.size() - size_t(places));
+    anyDigit = false;
+    int length = 0;
+    for (int zeros = minInteger - (integerEnd - first); zeros > 0; --zeros)
+        out[length++] = u'0';
+    for (int i = first; i < integerEnd; ++i) {
+        anyDigit |= all[i] != '0';
+        out[length++] = char16_t(all[i]);
+    }
+    if (section.hasPoint) {
+        out[length++] = point;
+        for (int i = integerEnd; i < last; ++i) {
+            anyDigit |= all[i] != '0';
+            out[length++] = char16_t(all[i]);
         }
     }
-    fraction.resize(size_t(places), '0');
-    const size_t firstNonZero = integer.find_first_not_of('0');
-    integer.erase(0, firstNonZero == std::string::npos ? integer.size() : firstNonZero);
-    return {integer, fraction};
+    return length;
 }
 
-QString formatMagnitude(double magnitude, const Section& section, const QLocale& locale,
-                        bool& anyDigit)
+QString formatMagnitude(double magnitude, const Section& section, char16_t point, bool negative)
 {
-    Decimal decimal = roundDecimal(magnitude, section.maxFractionDigits);
-    if (decimal.integer.size() < size_t(section.minIntegerDigits))
-        decimal.integer.insert(0, size_t(section.minIntegerDigits) - decimal.integer.size(), '0');
-    size_t keep = decimal.fraction.size();
-    while (keep > size_t(section.minFractionDigits) && decimal.fraction[keep - 1] == '0')
-        --keep;
-    decimal.fraction.resize(keep);
-
-    anyDigit = decimal.integer.find_first_not_of('0') != std::string::npos
-        || decimal.fraction.find_first_not_of('0') != std::string::npos;
-    QString text = QString::fromLatin1(decimal.integer);
-    if (section.hasPoint)
-        text += locale.decimalPoint() + QString::fromLatin1(decimal.fraction);
-    return text;
+    char16_t text[MaxDigits + MaxLeadingZeros + 4];
+    bool anyDigit = false;
+    const int length = writeMagnitude(magnitude, section, point, text + 1, anyDigit);
+    if (negative && anyDigit) {
+        text[0] = u'-';
+        return QStringView(text, length + 1).toString();
+    }
+    return QStringView(text + 1, length).toString();
 }
 
 } // namespace
@@ -130,21 +142,25 @@ QString formatResult(std::optional<double> value, const QString& pattern, const 
 {
     if (!value || !std::isfinite(*value))
         return {};
-    const QStringList sections = pattern.split(QLatin1Char(';'));
-    const QString& positive = sections.at(0);
-    bool anyDigit = false;
+    QStringView sections[3];
+    int count = 0;
+    for (const QStringView section : QStringView(pattern).tokenize(QLatin1Char(';'))) {
+        if (count == 3)
+            break;
+        sections[count++] = section;
+    }
+    const QString separator = locale.decimalPoint();
+    const char16_t point = separator.isEmpty() ? u'.' : separator.front().unicode();
     if (*value == 0) {
-        if (sections.size() >= 3 && !sections.at(2).isEmpty())
-            return formatMagnitude(0, parseSection(sections.at(2)), locale, anyDigit);
-        return formatMagnitude(0, parseSection(positive), locale, anyDigit);
+        const QStringView zero = count >= 3 && !sections[2].isEmpty() ? sections[2] : sections[0];
+        return formatMagnitude(0, parseSection(zero), point, false);
     }
     if (*value < 0) {
-        if (sections.size() >= 2 && !sections.at(1).isEmpty())
-            return formatMagnitude(-*value, parseSection(sections.at(1)), locale, anyDigit);
-        const QString text = formatMagnitude(-*value, parseSection(positive), locale, anyDigit);
-        return anyDigit ? QLatin1Char('-') + text : text;
+        if (count >= 2 && !sections[1].isEmpty())
+            return formatMagnitude(-*value, parseSection(sections[1]), point, false);
+        return formatMagnitude(-*value, parseSection(sections[0]), point, true);
     }
-    return formatMagnitude(*value, parseSection(positive), locale, anyDigit);
+    return formatMagnitude(*value, parseSection(sections[0]), point, false);
 }
 
 } // namespace convert
