@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tralumet 95"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tralumet.Tralumet95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
 
     platform::QtPlatform desktop;
     platform::InstanceGuard guard;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop needs of it.
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+id=org.tralumet.Tralumet95
+expect() { [ -e "$prefix/$1" ] || { echo "missing from the install: $1" >&2; exit 1; }; }
+expect bin/tralumet95
+expect bin/tralumet-calc
+expect share/tralumet95/tralum95.hlp
+expect share/applications/$id.desktop
+expect share/metainfo/$id.metainfo.xml
+expect share/icons/hicolor/scalable/apps/$id.svg
+for size in 16 32 48 64 128 256; do
+    expect share/icons/hicolor/${size}x${size}/apps/$id.png
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" \
+        || { echo "the $size pixel icon has the wrong size" >&2; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+echo "install checks passed"
