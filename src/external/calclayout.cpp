@@ -1,13 +1,9 @@
 #include "external/calclayout.h"
 
+#include "convert/numeric.h"
 #include "platform/profile.h"
 
 #include <stdexcept>
-
-namespace {
-const QString layoutSection = QStringLiteral("SciCalc");
-const QString layoutKey = QStringLiteral("layout");
-} // namespace
 
 qint16 layoutValue(const QString& entry)
 {
@@ -23,20 +19,21 @@ void RememberCalcLayout(AppState& state, platform::Profile& profile)
         return;
     // A buffer of two characters: only the first character of the value is read.
     const QString entry
-        = profile.getProfileString(layoutSection, layoutKey, QStringLiteral("1"), 2);
+        = profile.getProfileString(CalcLayoutSection, CalcLayoutKey, QStringLiteral("1"), 2);
     state.OldLayout = layoutValue(entry);
     state.layoutRemembered = true;
 
-    bool ok = false;
-    const int style = s.CalcStyle.trimmed().toInt(&ok);
-    if (!ok)
+    // CalcStyle only has to be a number here ("1.0" compares equal to 1); it is written unchanged.
+    const convert::NumberReading style = convert::readNumber(s.CalcStyle);
+    if (style.status != convert::Reading::Number)
         throw std::invalid_argument("calculator style is not a number");
-    if (style != state.OldLayout)
-        profile.writeProfileString(layoutSection, layoutKey, s.CalcStyle);
+    if (style.value != double(state.OldLayout))
+        profile.writeProfileString(CalcLayoutSection, CalcLayoutKey, s.CalcStyle);
 }
 
 void RestoreCalcLayout(const AppState& state, platform::Profile& profile)
 {
     if (state.layoutRemembered)
-        profile.writeProfileString(layoutSection, layoutKey, QString::number(state.OldLayout));
+        profile.writeProfileString(CalcLayoutSection, CalcLayoutKey,
+                                   QString::number(state.OldLayout));
 }

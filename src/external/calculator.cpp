@@ -1,9 +1,38 @@
 #include "external/calculator.h"
 
+#include "external/calclayout.h"
+
 #include <QFileInfo>
 #include <exception>
 
-void RunCalculator(AppState&, platform::Platform&, QWidget*) { }
+void RunCalculator(AppState& state, platform::Platform& services, QWidget* owner)
+{
+    Settings& s = state.settings;
+    bool running = false;
+    if (s.UseWinCalc) {
+        // Written on every use: the calculator reads its layout when it starts.
+        services.profile.writeProfileString(CalcLayoutSection, CalcLayoutKey, s.CalcStyle);
+        const std::optional<qint64> task
+            = services.starter.start(QStringLiteral("calc.exe"), platform::NormalFocus);
+        running = task && services.starter.activate(*task);
+    } else {
+        running = services.starter.start(s.UserAppPath, platform::NormalFocus).has_value();
+    }
+    if (running)
+        return;
+
+    const int answer = services.messages.messageBox(
+        QStringLiteral("Tralumet cannot find the Calculator application.\r\n"
+                       "Press OK to find the application."),
+        platform::style::Critical | platform::style::OkCancel,
+        QStringLiteral("Cannot find Calculator"));
+    if (answer != platform::IdOk)
+        return;
+    // Only the path changes: the next command decides again by UseWinCalc.
+    const QString chosen = FindApplication(services.fileDialog, owner);
+    if (!chosen.isEmpty())
+        s.UserAppPath = chosen;
+}
 
 QString FindApplication(platform::FileDialog& cdlMain, QWidget* parent)
 {
