@@ -1,7 +1,125 @@
 #include "platform/helpviewerengine.h"
 
+#include "platform/helpviewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
 namespace platform {
 
-void HelpViewerEngine::winHelp(QWidget*, const QString&, int, int) { }
+namespace {
+
+const QString ViewerTitle = QStringLiteral("Tralumet 95 Help");
+
+} // namespace
+
+QStringList HelpViewerEngine::defaultFolders()
+{
+    return {QStringLiteral("."), QStringLiteral(TRALUMET_DATADIR),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tralumet95")};
+}
+
+HelpViewerEngine::HelpViewerEngine() : HelpViewerEngine(defaultFolders()) { }
+
+HelpViewerEngine::HelpViewerEngine(QStringList folders, FailureReport report)
+    : m_folders(std::move(folders)), m_report(std::move(report))
+{ }
+
+HelpViewerEngine::~HelpViewerEngine()
+{
+    // The viewer normally goes with its owner; one without an owner goes with the engine.
+    if (m_viewer && !m_viewer->parentWidget())
+        delete m_viewer;
+}
+
+void HelpViewerEngine::winHelp(QWidget* owner, const QString& helpFile, int command, int)
+{
+    switch (command) {
+    case help::Contents:
+        showContents(owner, helpFile);
+        break;
+    case help::Quit:
+        quit(owner);
+        break;
+    default:
+        break;
+    }
+}
+
+void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
+{
+    if (m_viewer && m_viewer->parentWidget() == owner
+        && QFileInfo(m_viewer->documentFile()).fileName() == QFileInfo(helpFile).fileName()) {
+        m_viewer->showContents();
+    } else {
+        QString found;
+        if (QFileInfo(helpFile).isAbsolute()) {
+            found = helpFile;
+        } else {
+            for (const QString& folder : std::as_const(m_folders)) {
+                const QString candidate = QDir(folder).absoluteFilePath(helpFile);
+                if (QFileInfo::exists(candidate)) {
+                    found = QDir::cleanPath(candidate);
+                    break;
+                }
+            }
+        }
+        if (found.isEmpty()) {
+            QStringList places;
+            for (const QString& folder : std::as_const(m_folders))
+                places += QStringLiteral("  ") + QDir::cleanPath(QDir(folder).absolutePath());
+            report(owner,
+                   QStringLiteral("Cannot find the help file \"%1\".\n\nIt was looked for in:\n%2")
+                       .arg(helpFile, places.join(QLatin1Char('\n'))));
+            return;
+        }
+        // An empty or unreadable document would leave the viewer blank.
+        QFile file(found);
+        QString problem;
+        if (!QFileInfo(found).isFile())
+            problem = QStringLiteral("It is not a file.");
+        else if (!file.open(QIODevice::ReadOnly))
+            problem = file.errorString() + QLatin1Char('.');
+        else if (file.read(1).isEmpty())
+            problem = QStringLiteral("The file is empty.");
+        if (!problem.isEmpty()) {
+            report(owner,
+                   QStringLiteral("Cannot read the help file \"%1\".\n\n%2").arg(found, problem));
+            return;
+        }
+        file.close();
+        if (m_viewer && m_viewer->parentWidget() != owner)
+            delete m_viewer;
+        if (!m_viewer)
+            m_viewer = new HelpViewer(owner);
+        m_viewer->openDocument(found);
+    }
+    m_viewer->show();
+    if (m_viewer->isMinimized())
+        m_viewer->showNormal();
+    m_viewer->raise();
+    m_viewer->activateWindow();
+}
+
+void HelpViewerEngine::quit(QWidget* owner)
+{
+    if (!m_viewer || m_viewer->parentWidget() != owner)
+        return;
+    m_viewer->close();
+    delete m_viewer;
+}
+
+void HelpViewerEngine::report(QWidget* owner, const QString& text) const
+{
+    if (m_report) {
+        m_report(owner, ViewerTitle, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ViewerTitle, text, QMessageBox::Ok, owner);
+    box.exec();
+}
 
 } // namespace platform

@@ -1,7 +1,96 @@
 #include "ui/about/aboutwindow.h"
 
-AboutWindow::AboutWindow(QWidget* mainWindow) : QDialog(mainWindow)
+#include "platform/twips.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 6810;
+constexpr int ClientHeight = 2400;
+constexpr int Offset = 500; // twips right of and below the main window
+
+QFont labelFont(qreal pointSize)
+{
+    // The desktop's own sans-serif face stands in for MS Sans Serif.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tralumet 95"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/about-window.svg")));
+    setSizeGripEnabled(false);
+    setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
+
+    const auto makeLabel
+        = [this](const char* name, const QString& text, int left, int top, qreal pointSize) {
+              auto* label = new QLabel(text, this);
+              label->setObjectName(QString::fromLatin1(name));
+              label->setFont(labelFont(pointSize));
+              label->setTextFormat(Qt::PlainText);
+              label->move(platform::twipsPoint(left, top));
+              label->adjustSize();
+              return label;
+          };
+    const auto setTextColour = [](QLabel* label, const QColor& colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
+
+    Label1 = makeLabel("Label1", QStringLiteral("About Tralumet 95"), 150, 0, 24);
+    setTextColour(Label1, QColor(128, 0, 0));
+    Label2 = makeLabel("Label2", QStringLiteral("Tralumet 95"), 150, 510, 12);
+    setTextColour(Label2, QColor(0, 0, 128));
+    Label3 = makeLabel("Label3",
+                       QStringLiteral("A Metric / Standard conversion utility for Windows 95."),
+                       150, 810, 12);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setGeometry(platform::twipsRect(150, 810, 4965, 570));
+    Label5 = makeLabel("Label5", QStringLiteral("Version:"), 150, 1515, 9.75);
+    Label8 = makeLabel("Label8", QStringLiteral("3.5.0"), 2220, 1515, 9.75);
+    Label4 = makeLabel("Label4", QStringLiteral("Written By:"), 150, 1800, 9.75);
+    Label7 = makeLabel("Label7", QStringLiteral("The Tralumet 95 developers"), 2220, 1800, 9.75);
+    Label6 = makeLabel("Label6", QStringLiteral("E-Mail:"), 150, 2100, 9.75);
+    Label9 = makeLabel("Label9", QStringLiteral("tralumet95@example.org"), 2220, 2100, 9.75);
+
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(platform::twipsRect(5505, 1830, 1170, 420));
+    // Enter and Esc both press it: Enter as the default button, Esc as the dialog's cancel.
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutWindow::setVisible(bool visible)
+{
+    // Placed before the window maps, so it never shows at a place of the toolkit's choosing.
+    if (visible)
+        placeBesideMainWindow();
+    QDialog::setVisible(visible);
+}
+
+void AboutWindow::placeBesideMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    const QPoint origin = m_mainWindow->window()->pos();
+    move(origin + platform::twipsPoint(Offset, Offset));
 }

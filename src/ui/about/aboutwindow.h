@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
 
 // frmAbout: the program's name, description, version, author and contact.
 class AboutWindow : public QDialog
@@ -9,4 +13,22 @@ class AboutWindow : public QDialog
 public:
     // Placed from the main window's position each time it opens.
     explicit AboutWindow(QWidget* mainWindow);
+
+    void setVisible(bool visible) override;
+
+private:
+    // 500 twips right of and below the main window's top-left corner, wherever that lies.
+    void placeBesideMainWindow();
+
+    QPointer<QWidget> m_mainWindow;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QPushButton* cmdOk = nullptr;
 };

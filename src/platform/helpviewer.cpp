@@ -1,0 +1,180 @@
+#include "platform/helpviewer.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowTitle(QStringLiteral("Tralumet 95 Help"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet95.svg")));
+    resize(620, 540);
+
+    const auto makeButton = [this](const char* name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        return button;
+    };
+    m_contents = makeButton("cmdContents", QStringLiteral("&Contents"));
+    m_back = makeButton("cmdBack", QStringLiteral("&Back"));
+    m_forward = makeButton("cmdForward", QStringLiteral("&Forward"));
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpText"));
+    // Links lead from page to page of the document and nowhere else.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+
+    m_findBar = new QWidget(this);
+    m_findBar->setObjectName(QStringLiteral("findBar"));
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), m_findBar);
+    m_findText = new QLineEdit(m_findBar);
+    m_findText->setObjectName(QStringLiteral("findText"));
+    findLabel->setBuddy(m_findText);
+    auto* findPrevious = new QPushButton(QStringLiteral("&Previous"), m_findBar);
+    findPrevious->setObjectName(QStringLiteral("cmdFindPrevious"));
+    auto* findNext = new QPushButton(QStringLiteral("N&ext"), m_findBar);
+    findNext->setObjectName(QStringLiteral("cmdFindNext"));
+    m_findStatus = new QLabel(m_findBar);
+    m_findStatus->setObjectName(QStringLiteral("findStatus"));
+    auto* findClose = new QToolButton(m_findBar);
+    findClose->setObjectName(QStringLiteral("cmdFindClose"));
+    findClose->setText(QStringLiteral("\u00d7"));
+    findClose->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    findClose->setAutoRaise(true);
+    for (QPushButton* button : {findPrevious, findNext})
+        button->setAutoDefault(false);
+
+    auto* findRow = new QHBoxLayout(m_findBar);
+    findRow->setContentsMargins(0, 0, 0, 0);
+    findRow->addWidget(findLabel);
+    findRow->addWidget(m_findText, 1);
+    findRow->addWidget(findPrevious);
+    findRow->addWidget(findNext);
+    findRow->addWidget(m_findStatus);
+    findRow->addWidget(findClose);
+    m_findBar->hide();
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_contents);
+    buttonRow->addWidget(m_back);
+    buttonRow->addWidget(m_forward);
+    buttonRow->addStretch(1);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(buttonRow);
+    column->addWidget(m_browser, 1);
+    column->addWidget(m_findBar);
+
+    connect(m_contents, &QPushButton::clicked, this, &HelpViewer::showContents);
+    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())
+            m_browser->setSource(link);
+    });
+
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, &HelpViewer::showFindBar);
+    auto* findNextKey = new QShortcut(QKeySequence::FindNext, this);
+    connect(findNextKey, &QShortcut::activated, this, [this] { find(false); });
+    auto* findPreviousKey = new QShortcut(QKeySequence::FindPrevious, this);
+    connect(findPreviousKey, &QShortcut::activated, this, [this] { find(true); });
+    connect(findNext, &QPushButton::clicked, this, [this] { find(false); });
+    connect(findPrevious, &QPushButton::clicked, this, [this] { find(true); });
+    connect(findClose, &QToolButton::clicked, this, &HelpViewer::hideFindBar);
+    connect(m_findText, &QLineEdit::textEdited, this, [this] {
+        // Searching as one types starts again where the current match begins.
+        QTextCursor cursor = m_browser->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        m_browser->setTextCursor(cursor);
+        find(false);
+    });
+    m_findText->installEventFilter(this);
+}
+
+void HelpViewer::openDocument(const QString& fileName)
+{
+    m_file = fileName;
+    m_browser->clearHistory();
+    m_browser->setSource(QUrl::fromLocalFile(fileName), QTextDocument::HtmlResource);
+    showContents();
+}
+
+void HelpViewer::showContents()
+{
+    QUrl contents = QUrl::fromLocalFile(m_file);
+    contents.setFragment(QString::fromLatin1(ContentsAnchor));
+    m_browser->setSource(contents, QTextDocument::HtmlResource);
+}
+
+void HelpViewer::showFindBar()
+{
+    m_findBar->show();
+    m_findText->setFocus(Qt::ShortcutFocusReason);
+    m_findText->selectAll();
+}
+
+void HelpViewer::hideFindBar()
+{
+    m_findBar->hide();
+    m_findStatus->clear();
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpViewer::find(bool backward)
+{
+    const QString text = m_findText->text();
+    m_findStatus->clear();
+    if (text.isEmpty())
+        return;
+    if (!m_findBar->isVisible())
+        m_findBar->show();
+    const QTextDocument::FindFlags flags
+        = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (m_browser->find(text, flags))
+        return;
+    // Past the last match the search goes round to the other end of the page.
+    const QTextCursor before = m_browser->textCursor();
+    QTextCursor cursor = before;
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    m_browser->setTextCursor(cursor);
+    if (m_browser->find(text, flags))
+        return;
+    m_browser->setTextCursor(before);
+    m_findStatus->setText(QStringLiteral("Not found"));
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_findText && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            hideFindBar();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            find(key->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,415 @@
+// The real help viewer with the real help document.
+#include "convert/catalogue.h"
+#include "platform/helpviewer.h"
+#include "platform/helpviewerengine.h"
+#include "platform/stringtable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using platform::HelpViewer;
+using platform::HelpViewerEngine;
+
+namespace {
+
+const QString HelpFile = QStringLiteral("tralum95.hlp");
+
+// Runs the test with the program's folder as the current directory, as the program does.
+struct InProgramFolder
+{
+    InProgramFolder() { QDir::setCurrent(QStringLiteral(TRALUMET_PROGRAM_FOLDER)); }
+    ~InProgramFolder() { QDir::setCurrent(m_before); }
+    QString m_before = QDir::currentPath();
+};
+
+struct Link
+{
+    QString page; // the page it stands on
+    QString href;
+};
+
+struct DocumentAnchors
+{
+    QStringList pages; // anchor names, in document order
+    QVector<Link> links;
+};
+
+DocumentAnchors anchorsOf(const QTextDocument& document)
+{
+    DocumentAnchors found;
+    QString page;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames()) {
+                if (!found.pages.contains(name))
+                    found.pages += name;
+                page = name;
+            }
+            const QString href = format.anchorHref();
+            if (!href.isEmpty()
+                && (found.links.isEmpty() || found.links.last().href != href
+                    || found.links.last().page != page))
+                found.links.push_back({page, href});
+        }
+    }
+    return found;
+}
+
+QString cellText(QTextTable* table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().trimmed();
+}
+
+// Every table row of the document, keyed by the text of its first cell.
+QMap<QString, QStringList> tableRows(const QTextDocument& document)
+{
+    QMap<QString, QStringList> rows;
+    const std::function<void(QTextFrame*)> visit = [&](QTextFrame* frame) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int r = 0; r < table->rows(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < table->columns(); ++c)
+                    cells += cellText(table, r, c);
+                rows.insert(cells.first(), cells);
+            }
+        }
+        for (QTextFrame* child : frame->childFrames())
+            visit(child);
+    };
+    visit(document.rootFrame());
+    return rows;
+}
+
+bool contentsHeadingInView(const QTextBrowser& browser)
+{
+    const QTextDocument& document = *browser.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(QStringLiteral("contents"))) {
+                QTextCursor cursor(block);
+                cursor.setPosition(it.fragment().position());
+                return browser.viewport()->rect().contains(browser.cursorRect(cursor));
+            }
+        }
+    }
+    return false;
+}
+
+// Presses OK on the next message box that appears, after noting what it showed.
+struct MessageBoxCatcher
+{
+    MessageBoxCatcher()
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                seen = true;
+                icon = box->icon();
+                title = box->windowTitle();
+                text = box->text();
+                parent = box->parentWidget();
+                box->button(QMessageBox::Ok)->click();
+                poll.stop();
+                return;
+            }
+        });
+        poll.start(10);
+    }
+
+    QTimer poll;
+    bool seen = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QWidget* parent = nullptr;
+};
+
+struct Report
+{
+    QWidget* owner;
+    QString title;
+    QString text;
+};
+
+struct HelpViewerTest : ::testing::Test
+{
+    QWidget owner;
+    QVector<Report> reports;
+    HelpViewerEngine::FailureReport recorder
+        = [this](QWidget* o, const QString& t, const QString& x) {
+              reports.push_back({o, t, x});
+          };
+};
+
+TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine;
+    owner.show();
+    EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr) << "made before it was asked for";
+
+    engine.winHelp(&owner, HelpFile, 3, 0);
+
+    HelpViewer* viewer = engine.viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_EQ(viewer->parentWidget(), &owner);
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Tralumet 95 Help"));
+    QTextBrowser* browser = viewer->browser();
+    EXPECT_EQ(QFileInfo(browser->source().toLocalFile()),
+              QFileInfo(QStringLiteral(TRALUMET_PROGRAM_FOLDER "/tralum95.hlp")));
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
+    EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Tralumet 95 Help")));
+    EXPECT_TRUE(contentsHeadingInView(*browser));
+
+    // Again while open: the same window, back at the contents page.
+    browser->setSource(QUrl(QStringLiteral("#factors")));
+    ASSERT_EQ(browser->source().fragment(), QStringLiteral("factors"));
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    EXPECT_EQ(engine.viewer(), viewer);
+    EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
+    EXPECT_TRUE(contentsHeadingInView(*browser));
+
+    // The user closes it; the next request shows it again.
+    viewer->close();
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    EXPECT_TRUE(viewer->isVisible());
+}
+
+TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksBack)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine;
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    QTextBrowser* browser = engine.viewer()->browser();
+
+    const DocumentAnchors anchors = anchorsOf(*browser->document());
+    ASSERT_FALSE(anchors.pages.isEmpty());
+    EXPECT_EQ(anchors.pages.first(), QStringLiteral("contents"));
+
+    QSet<QString> inContents;
+    QSet<QString> linkingBack;
+    for (const Link& link : anchors.links) {
+        SCOPED_TRACE(link.href.toStdString());
+        ASSERT_TRUE(link.href.startsWith(QLatin1Char('#'))) << "a link out of the document";
+        const QString target = link.href.mid(1);
+        EXPECT_TRUE(anchors.pages.contains(target)) << "no such page";
+        if (link.page == QLatin1String("contents"))
+            inContents += target;
+        if (target == QLatin1String("contents"))
+            linkingBack += link.page;
+        // Following it shows that page.
+        emit browser->anchorClicked(QUrl(link.href));
+        EXPECT_EQ(browser->source().fragment(), target);
+    }
+    for (const QString& page : anchors.pages.mid(1)) {
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_TRUE(inContents.contains(page)) << "missing from the contents";
+        EXPECT_TRUE(linkingBack.contains(page)) << "no way back to the contents";
+    }
+
+    // Back and Forward step through the pages visited.
+    auto* back = engine.viewer()->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* forward = engine.viewer()->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    ASSERT_TRUE(back && forward);
+    const QString last = browser->source().fragment();
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_NE(browser->source().fragment(), last);
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_EQ(browser->source().fragment(), last);
+}
+
+TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine;
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
+
+    for (int group = 0; group < convert::GroupCount; ++group) {
+        const qint16 code = *convert::groupCode(group);
+        for (int number = code; number <= *convert::lastTypeNumber(code); ++number) {
+            const int index = number - code;
+            const QString caption = platform::loadResString(number);
+            SCOPED_TRACE(caption.toStdString());
+            ASSERT_TRUE(rows.contains(caption));
+            const QStringList& row = rows.value(caption);
+            ASSERT_EQ(row.size(), 4);
+            const convert::UnitNames units = *convert::unitNames(code, index);
+            EXPECT_EQ(row.at(1), units.input);
+            EXPECT_EQ(row.at(2), units.result);
+            if (code == 500)
+                continue; // the temperature formulas are written out
+            bool ok = false;
+            EXPECT_EQ(row.at(3).toDouble(&ok), *convert::compute(code, index, 1.0));
+            EXPECT_TRUE(ok);
+        }
+    }
+    for (const char* note : {"troy ounce", "US dry pint", "rounded constants"})
+        EXPECT_TRUE(engine.viewer()->browser()->toPlainText().contains(QLatin1String(note)))
+            << note;
+}
+
+TEST_F(HelpViewerTest, QuitClosesTheViewerAndDoesNothingWithoutOne)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine;
+
+    engine.winHelp(&owner, QString(), 2, 0);
+    EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
+
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    engine.winHelp(&owner, QString(), 2, 0);
+    EXPECT_EQ(engine.viewer(), nullptr);
+    EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
+
+    // Help asked for again after the quit opens a fresh viewer.
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    EXPECT_TRUE(engine.viewer()->isVisible());
+}
+
+TEST_F(HelpViewerTest, AMissingDocumentIsReportedInACriticalMessageAndOpensNoWindow)
+{
+    QTemporaryDir empty;
+    HelpViewerEngine engine({empty.path()});
+    MessageBoxCatcher catcher;
+
+    engine.winHelp(&owner, HelpFile, 3, 0);
+
+    EXPECT_TRUE(catcher.seen);
+    EXPECT_EQ(catcher.icon, QMessageBox::Critical);
+    EXPECT_EQ(catcher.title, QStringLiteral("Tralumet 95 Help"));
+    EXPECT_TRUE(catcher.text.contains(QStringLiteral("\"tralum95.hlp\"")))
+        << catcher.text.toStdString();
+    EXPECT_TRUE(catcher.text.contains(empty.path())) << "the folder looked in";
+    EXPECT_EQ(catcher.parent, &owner);
+    EXPECT_EQ(engine.viewer(), nullptr);
+    EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
+}
+
+TEST_F(HelpViewerTest, ADocumentThatCannotBeReadIsReportedAndOpensNoWindow)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"a folder of that name",
+         [](const QString& path) {
+             QDir().mkpath(path);
+         }},
+        {"an empty file",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(HelpFile);
+        c.make(path);
+        reports.clear();
+        HelpViewerEngine engine({folder.path()}, recorder);
+
+        engine.winHelp(&owner, HelpFile, 3, 0);
+
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports.first().owner, &owner);
+        EXPECT_TRUE(reports.first().text.contains(path)) << reports.first().text.toStdString();
+        EXPECT_EQ(engine.viewer(), nullptr);
+    }
+}
+
+TEST_F(HelpViewerTest, TheFoldersAreSearchedInOrder)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto write = [](const QString& path, const char* title) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<h1><a name=\"contents\">") + title + "</a></h1>");
+    };
+    write(second.filePath(HelpFile), "second");
+    HelpViewerEngine engine({first.path(), second.path()}, recorder);
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("second"));
+
+    // With the document in both, the first folder wins.
+    write(first.filePath(HelpFile), "first");
+    engine.winHelp(&owner, QString(), 2, 0);
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    ASSERT_NE(engine.viewer(), nullptr);
+    EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("first"));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(HelpViewerTest, CtrlFFindsWithinThePage)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine;
+    engine.winHelp(&owner, HelpFile, 3, 0);
+    HelpViewer* viewer = engine.viewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    auto* findBar = viewer->findChild<QWidget*>(QStringLiteral("findBar"));
+    auto* findText = viewer->findChild<QLineEdit*>(QStringLiteral("findText"));
+    auto* status = viewer->findChild<QLabel*>(QStringLiteral("findStatus"));
+    ASSERT_TRUE(findBar && findText && status);
+    EXPECT_FALSE(findBar->isVisible());
+
+    QTest::keyClick(viewer->browser(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(findBar->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), findText);
+
+    QTest::keyClicks(findText, QStringLiteral("troy ounce"));
+    const QTextCursor first = viewer->browser()->textCursor();
+    EXPECT_EQ(first.selectedText(), QStringLiteral("troy ounce"));
+    QTest::keyClick(findText, Qt::Key_Return);
+    const QTextCursor next = viewer->browser()->textCursor();
+    EXPECT_EQ(next.selectedText(), QStringLiteral("troy ounce"));
+    EXPECT_GT(next.position(), first.position());
+    QTest::keyClick(findText, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->browser()->textCursor().position(), first.position());
+    EXPECT_TRUE(status->text().isEmpty());
+
+    findText->clear();
+    QTest::keyClicks(findText, QStringLiteral("xylophone"));
+    EXPECT_EQ(status->text(), QStringLiteral("Not found"));
+
+    QTest::keyClick(findText, Qt::Key_Escape);
+    EXPECT_FALSE(findBar->isVisible());
+}
+
+} // namespace
