@@ -124,6 +124,12 @@ TEST_F(MainWindowTest, TheInputFilterBeepsAndStopsAtTenCharacters)
     EXPECT_EQ(input()->text(), QStringLiteral("12-.345678"));
     QTest::keyClick(input(), Qt::Key_Backspace);
     EXPECT_EQ(input()->text(), QStringLiteral("12-.34567"));
+    // Delete edits as the X server sends it, with its character.
+    input()->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(input(), &del);
+    EXPECT_EQ(input()->text(), QStringLiteral("2-.34567"));
+    EXPECT_EQ(fake.messages.beeps, 4);
 }
 
 TEST_F(MainWindowTest, CommaLocaleTypesAndShowsItsSeparator)

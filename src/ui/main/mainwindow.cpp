@@ -340,9 +340,10 @@ void MainWindow::SelectInputText()
 bool MainWindow::filterInputKey(QKeyEvent* event)
 {
     const QString text = event->text();
-    // Keys without a character (arrows, Home, Delete) and editing keys with Ctrl are the box's.
+    // Keys without a character (arrows, Home) and editing keys with Ctrl are the box's; so is
+    // Delete, although X11 gives it a character.
     if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Tab
-        || event->key() == Qt::Key_Backtab)
+        || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete)
         return false;
     const QChar c = text.at(0);
     const bool passes = text.size() == 1
