@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <optional>
 
 using calc::Key;
 using calc::Mode;
@@ -36,37 +38,36 @@ struct KeyInfo
     int column;
 };
 
-// Columns 0-4 hold the scientific keys, 6 the memory keys and 8-12 the standard pad; 5 and 7
-// are the gaps between the blocks. Row 1 holds the indicators and the clearing keys.
-constexpr int memoryColumn = 6;
-constexpr int padColumn = 8;
-constexpr int columnCount = 13;
+// Three blocks side by side: columns 0-4 the scientific keys, 5 the memory keys, 6-10 the
+// standard pad. Row 1 holds the indicators and the clearing keys.
+constexpr int memoryColumn = 5;
+constexpr int padColumn = 6;
 
 const KeyInfo keyTable[] = {
-    {Key::Digit7, "7", "Seven", "7", Role::Digit, 2, 8},
-    {Key::Digit8, "8", "Eight", "8", Role::Digit, 2, 9},
-    {Key::Digit9, "9", "Nine", "9", Role::Digit, 2, 10},
-    {Key::Divide, "÷", "Divide", "/", Role::Operator, 2, 11},
-    {Key::Sqrt, "√", "Square root", "@", Role::Function, 2, 12},
-    {Key::Digit4, "4", "Four", "4", Role::Digit, 3, 8},
-    {Key::Digit5, "5", "Five", "5", Role::Digit, 3, 9},
-    {Key::Digit6, "6", "Six", "6", Role::Digit, 3, 10},
-    {Key::Multiply, "×", "Multiply", "*", Role::Operator, 3, 11},
-    {Key::Percent, "%", "Percent", "%", Role::Function, 3, 12},
-    {Key::Digit1, "1", "One", "1", Role::Digit, 4, 8},
-    {Key::Digit2, "2", "Two", "2", Role::Digit, 4, 9},
-    {Key::Digit3, "3", "Three", "3", Role::Digit, 4, 10},
-    {Key::Subtract, "−", "Subtract", "-", Role::Operator, 4, 11},
-    {Key::Reciprocal, "1/x", "Reciprocal", "R", Role::Function, 4, 12},
-    {Key::Digit0, "0", "Zero", "0", Role::Digit, 5, 8},
-    {Key::Sign, "+/−", "Change sign", "F9", Role::Digit, 5, 9},
-    {Key::Decimal, ".", "Decimal separator", ".", Role::Digit, 5, 10},
-    {Key::Add, "+", "Add", "+", Role::Operator, 5, 11},
-    {Key::Equals, "=", "Equals", "Enter", Role::Operator, 5, 12},
-    {Key::MemoryClear, "MC", "Memory clear", "Ctrl+L", Role::Memory, 2, 6},
-    {Key::MemoryRecall, "MR", "Memory recall", "Ctrl+R", Role::Memory, 3, 6},
-    {Key::MemoryStore, "MS", "Memory store", "Ctrl+M", Role::Memory, 4, 6},
-    {Key::MemoryAdd, "M+", "Memory add", "Ctrl+P", Role::Memory, 5, 6},
+    {Key::Digit7, "7", "Seven", "7", Role::Digit, 2, 6},
+    {Key::Digit8, "8", "Eight", "8", Role::Digit, 2, 7},
+    {Key::Digit9, "9", "Nine", "9", Role::Digit, 2, 8},
+    {Key::Divide, "÷", "Divide", "/", Role::Operator, 2, 9},
+    {Key::Sqrt, "√", "Square root", "@", Role::Function, 2, 10},
+    {Key::Digit4, "4", "Four", "4", Role::Digit, 3, 6},
+    {Key::Digit5, "5", "Five", "5", Role::Digit, 3, 7},
+    {Key::Digit6, "6", "Six", "6", Role::Digit, 3, 8},
+    {Key::Multiply, "×", "Multiply", "*", Role::Operator, 3, 9},
+    {Key::Percent, "%", "Percent", "%", Role::Function, 3, 10},
+    {Key::Digit1, "1", "One", "1", Role::Digit, 4, 6},
+    {Key::Digit2, "2", "Two", "2", Role::Digit, 4, 7},
+    {Key::Digit3, "3", "Three", "3", Role::Digit, 4, 8},
+    {Key::Subtract, "−", "Subtract", "-", Role::Operator, 4, 9},
+    {Key::Reciprocal, "1/x", "Reciprocal", "R", Role::Function, 4, 10},
+    {Key::Digit0, "0", "Zero", "0", Role::Digit, 5, 6},
+    {Key::Sign, "+/−", "Change sign", "F9", Role::Digit, 5, 7},
+    {Key::Decimal, ".", "Decimal separator", ".", Role::Digit, 5, 8},
+    {Key::Add, "+", "Add", "+", Role::Operator, 5, 9},
+    {Key::Equals, "=", "Equals", "Enter", Role::Operator, 5, 10},
+    {Key::MemoryClear, "MC", "Memory clear", "Ctrl+L", Role::Memory, 2, 5},
+    {Key::MemoryRecall, "MR", "Memory recall", "Ctrl+R", Role::Memory, 3, 5},
+    {Key::MemoryStore, "MS", "Memory store", "Ctrl+M", Role::Memory, 4, 5},
+    {Key::MemoryAdd, "M+", "Memory add", "Ctrl+P", Role::Memory, 5, 5},
     {Key::Sin, "sin", "Sine", "S", Role::Function, 2, 0},
     {Key::Cos, "cos", "Cosine", "O", Role::Function, 2, 1},
     {Key::Tan, "tan", "Tangent", "T", Role::Function, 2, 2},
@@ -235,16 +236,16 @@ void CalculatorWindow::buildKeys()
     auto* central = new QWidget(this);
     central->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(central);
-    auto* grid = new QGridLayout(central);
+    auto* outer = new QVBoxLayout(central);
     const int spacing = 4;
-    grid->setSpacing(spacing);
-    grid->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(spacing * 2);
+    outer->setContentsMargins(8, 8, 8, 8);
 
     const QFontMetrics metrics(font());
     const int keyHeight = qMax(28, metrics.height() * 2);
     const int keyWidth
         = qMax(keyHeight * 4 / 3, metrics.horizontalAdvance(QStringLiteral("sin⁻¹")) + 16);
-    const int gap = keyWidth / 4;
+    m_blockGap = keyWidth / 4;
 
     m_display = new QLabel(QStringLiteral("0"), central);
     m_display->setObjectName(QStringLiteral("display"));
@@ -264,7 +265,29 @@ void CalculatorWindow::buildKeys()
     m_display->setFixedHeight(QFontMetrics(displayFont).height() + 14);
     // The keys set the width; a long number never widens the window.
     m_display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    grid->addWidget(m_display, 0, 0, 1, columnCount);
+    outer->addWidget(m_display);
+
+    // A hidden block takes no room and no spacing, so the standard layout is just the right two.
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(m_blockGap);
+    outer->addLayout(blocks);
+    QGridLayout* grids[3];
+    QWidget* panels[3];
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QWidget(central);
+        grids[i] = new QGridLayout(panels[i]);
+        grids[i]->setSpacing(spacing);
+        grids[i]->setContentsMargins(0, 0, 0, 0);
+        blocks->addWidget(panels[i]);
+    }
+    m_scientificPanel = panels[0];
+    m_scientificPanel->setObjectName(QStringLiteral("scientificKeys"));
+    const auto place = [&](QWidget* widget, int row, int column, int columnSpan = 1) {
+        const int block = column < memoryColumn ? 0 : column < padColumn ? 1 : 2;
+        const int first = block == 0 ? 0 : block == 1 ? memoryColumn : padColumn;
+        widget->setParent(panels[block]);
+        grids[block]->addWidget(widget, row, column - first, 1, columnSpan);
+    };
 
     // Their accessible names follow what they show; see refresh().
     const auto makeIndicator = [&](const char* objectName, const char* toolTip) {
@@ -277,10 +300,9 @@ void CalculatorWindow::buildKeys()
         return label;
     };
     m_memoryIndicator = makeIndicator("memoryIndicator", "M: a number is in memory");
-    grid->addWidget(m_memoryIndicator, 1, memoryColumn);
+    place(m_memoryIndicator, 1, memoryColumn);
     m_parenIndicator = makeIndicator("parenIndicator", "Parentheses still open");
-    grid->addWidget(m_parenIndicator, 1, 4);
-    m_scientificOnly.push_back(m_parenIndicator);
+    place(m_parenIndicator, 1, 4);
 
     const auto setUp = [&](QPushButton* button, Key key, const char* name, const char* hint) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -307,9 +329,7 @@ void CalculatorWindow::buildKeys()
         palette.setColor(QPalette::ButtonText, roleColor(info.role));
         button->setPalette(palette);
         setUp(button, info.key, info.name, hint);
-        grid->addWidget(button, info.row, info.column);
-        if (info.column < memoryColumn)
-            m_scientificOnly.push_back(button);
+        place(button, info.row, info.column);
     }
 
     // The three clearing keys share the width of the five pad columns.
@@ -332,7 +352,7 @@ void CalculatorWindow::buildKeys()
         setUp(button, info.key, info.name, info.hint);
         clearing->addWidget(button);
     }
-    grid->addLayout(clearing, 1, padColumn, 1, 5);
+    grids[2]->addLayout(clearing, 1, 0, 1, 5);
 
     m_angleBox = new QWidget(central);
     m_angleBox->setObjectName(QStringLiteral("angleUnit"));
@@ -366,11 +386,8 @@ void CalculatorWindow::buildKeys()
         m_angleButtons.push_back(radio);
     }
     m_angleBox->setFixedHeight(keyHeight);
-    grid->addWidget(m_angleBox, 1, 0, 1, 4);
-    m_scientificOnly.push_back(m_angleBox);
+    place(m_angleBox, 1, 0, 4);
 
-    grid->setColumnMinimumWidth(7, gap);
-    grid->setProperty("scientificGap", gap);
     // The window is exactly as large as its keys, in either layout.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -380,10 +397,7 @@ void CalculatorWindow::showLayout(Mode mode)
     setUpdatesEnabled(false);
     m_engine.setMode(mode);
     const bool scientific = mode == Mode::Scientific;
-    for (QWidget* widget : std::as_const(m_scientificOnly))
-        widget->setVisible(scientific);
-    auto* grid = static_cast<QGridLayout*>(centralWidget()->layout());
-    grid->setColumnMinimumWidth(5, scientific ? grid->property("scientificGap").toInt() : 0);
+    m_scientificPanel->setVisible(scientific);
     m_standardAction->setChecked(!scientific);
     m_scientificAction->setChecked(scientific);
     refresh();

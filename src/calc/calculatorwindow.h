@@ -58,5 +58,6 @@ private:
     QAction* m_scientificAction = nullptr;
     QMap<calc::Key, QPushButton*> m_buttons;
     QVector<QRadioButton*> m_angleButtons;
-    QVector<QWidget*> m_scientificOnly;
+    QWidget* m_scientificPanel = nullptr;
+    int m_blockGap = 0;
 };

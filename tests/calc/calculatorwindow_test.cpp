@@ -70,9 +70,9 @@ TEST_F(CalculatorWindowTest, OpensInTheLayoutTheEntryNames)
         EXPECT_EQ(window->engine().mode(), c.mode);
         EXPECT_EQ(action(*window, "actScientific")->isChecked(), scientific);
         EXPECT_EQ(action(*window, "actStandard")->isChecked(), !scientific);
-        EXPECT_EQ(!window->button(Key::Sin)->isHidden(), scientific);
-        EXPECT_EQ(!window->button(Key::OpenParen)->isHidden(), scientific);
-        EXPECT_FALSE(window->button(Key::Digit7)->isHidden());
+        EXPECT_EQ(window->button(Key::Sin)->isVisibleTo(window.get()), scientific);
+        EXPECT_EQ(window->button(Key::OpenParen)->isVisibleTo(window.get()), scientific);
+        EXPECT_TRUE(window->button(Key::Digit7)->isVisibleTo(window.get()));
         // Reading is all it does at start.
         EXPECT_EQ(profile.log, QStringList {QStringLiteral("read SciCalc/layout")});
     }
