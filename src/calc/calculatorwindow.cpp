@@ -1,0 +1,516 @@
+#include "calc/calculatorwindow.h"
+
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+#include "platform/profile.h"
+
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <optional>
+
+using calc::Key;
+using calc::Mode;
+
+namespace {
+
+const QString layoutSection = QStringLiteral("SciCalc");
+const QString layoutKey = QStringLiteral("layout");
+
+enum class Role { Digit, Operator, Memory, Function };
+
+struct KeyInfo
+{
+    Key key;
+    const char* caption; // UTF-8
+    const char* name;
+    const char* hint; // the keyboard key, or empty
+    Role role;
+    int row;
+    int column;
+};
+
+// Three blocks side by side: columns 0-4 the scientific keys, 5 the memory keys, 6-10 the
+// standard pad. Row 1 holds the indicators and the clearing keys.
+constexpr int memoryColumn = 5;
+constexpr int padColumn = 6;
+
+const KeyInfo keyTable[] = {
+    {Key::Digit7, "7", "Seven", "7", Role::Digit, 2, 6},
+    {Key::Digit8, "8", "Eight", "8", Role::Digit, 2, 7},
+    {Key::Digit9, "9", "Nine", "9", Role::Digit, 2, 8},
+    {Key::Divide, "÷", "Divide", "/", Role::Operator, 2, 9},
+    {Key::Sqrt, "√", "Square root", "@", Role::Function, 2, 10},
+    {Key::Digit4, "4", "Four", "4", Role::Digit, 3, 6},
+    {Key::Digit5, "5", "Five", "5", Role::Digit, 3, 7},
+    {Key::Digit6, "6", "Six", "6", Role::Digit, 3, 8},
+    {Key::Multiply, "×", "Multiply", "*", Role::Operator, 3, 9},
+    {Key::Percent, "%", "Percent", "%", Role::Function, 3, 10},
+    {Key::Digit1, "1", "One", "1", Role::Digit, 4, 6},
+    {Key::Digit2, "2", "Two", "2", Role::Digit, 4, 7},
+    {Key::Digit3, "3", "Three", "3", Role::Digit, 4, 8},
+    {Key::Subtract, "−", "Subtract", "-", Role::Operator, 4, 9},
+    {Key::Reciprocal, "1/x", "Reciprocal", "R", Role::Function, 4, 10},
+    {Key::Digit0, "0", "Zero", "0", Role::Digit, 5, 6},
+    {Key::Sign, "+/−", "Change sign", "F9", Role::Digit, 5, 7},
+    {Key::Decimal, ".", "Decimal separator", ".", Role::Digit, 5, 8},
+    {Key::Add, "+", "Add", "+", Role::Operator, 5, 9},
+    {Key::Equals, "=", "Equals", "Enter", Role::Operator, 5, 10},
+    {Key::MemoryClear, "MC", "Memory clear", "Ctrl+L", Role::Memory, 2, 5},
+    {Key::MemoryRecall, "MR", "Memory recall", "Ctrl+R", Role::Memory, 3, 5},
+    {Key::MemoryStore, "MS", "Memory store", "Ctrl+M", Role::Memory, 4, 5},
+    {Key::MemoryAdd, "M+", "Memory add", "Ctrl+P", Role::Memory, 5, 5},
+    {Key::Sin, "sin", "Sine", "S", Role::Function, 2, 0},
+    {Key::Cos, "cos", "Cosine", "O", Role::Function, 2, 1},
+    {Key::Tan, "tan", "Tangent", "T", Role::Function, 2, 2},
+    {Key::OpenParen, "(", "Open parenthesis", "(", Role::Operator, 2, 3},
+    {Key::CloseParen, ")", "Close parenthesis", ")", Role::Operator, 2, 4},
+    {Key::ArcSin, "sin⁻¹", "Inverse sine", "", Role::Function, 3, 0},
+    {Key::ArcCos, "cos⁻¹", "Inverse cosine", "", Role::Function, 3, 1},
+    {Key::ArcTan, "tan⁻¹", "Inverse tangent", "", Role::Function, 3, 2},
+    {Key::Factorial, "n!", "Factorial", "!", Role::Function, 3, 3},
+    {Key::Mod, "Mod", "Modulo", "M", Role::Operator, 3, 4},
+    {Key::Square, "x²", "Square", "", Role::Function, 4, 0},
+    {Key::Cube, "x³", "Cube", "", Role::Function, 4, 1},
+    {Key::Power, "xʸ", "Power", "^", Role::Operator, 4, 2},
+    {Key::Exp, "Exp", "Exponent", "E", Role::Digit, 4, 3},
+    {Key::Int, "Int", "Integer part", "I", Role::Function, 4, 4},
+    {Key::Log, "log", "Common logarithm", "L", Role::Function, 5, 0},
+    {Key::Exp10, "10ˣ", "Ten to the power", "", Role::Function, 5, 1},
+    {Key::Ln, "ln", "Natural logarithm", "N", Role::Function, 5, 2},
+    {Key::ExpE, "eˣ", "Exponential", "", Role::Function, 5, 3},
+    {Key::Pi, "π", "Pi", "P", Role::Digit, 5, 4},
+};
+
+struct WideKeyInfo
+{
+    Key key;
+    const char* caption;
+    const char* name;
+    const char* hint;
+};
+
+const WideKeyInfo clearingKeys[] = {
+    {Key::Backspace, "Backspace", "Backspace", "Backspace"},
+    {Key::ClearEntry, "CE", "Clear entry", "Del"},
+    {Key::Clear, "C", "Clear", "Esc"},
+};
+
+QColor roleColor(Role role)
+{
+    switch (role) {
+    case Role::Digit:
+        return QColor(0, 0, 160);
+    case Role::Operator:
+    case Role::Memory:
+        return QColor(176, 0, 0);
+    case Role::Function:
+        break;
+    }
+    return QColor(96, 0, 128);
+}
+
+QString toolTipFor(const char* name, const char* hint)
+{
+    const QString text = QString::fromUtf8(name);
+    return *hint ? text + QStringLiteral(" (") + QString::fromUtf8(hint) + QLatin1Char(')') : text;
+}
+
+// Keys typed as characters, for both layouts; the engine refuses the scientific ones in the
+// standard layout.
+std::optional<Key> keyForCharacter(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return Key(int(Key::Digit0) + (c.unicode() - '0'));
+    switch (c.toLower().unicode()) {
+    case '.':
+    case ',':
+        return Key::Decimal;
+    case '+':
+        return Key::Add;
+    case '-':
+    case 0x2212:
+        return Key::Subtract;
+    case '*':
+    case 0x00D7:
+        return Key::Multiply;
+    case '/':
+    case 0x00F7:
+        return Key::Divide;
+    case '=':
+        return Key::Equals;
+    case '%':
+        return Key::Percent;
+    case '@':
+        return Key::Sqrt;
+    case 'r':
+        return Key::Reciprocal;
+    case '(':
+        return Key::OpenParen;
+    case ')':
+        return Key::CloseParen;
+    case '^':
+        return Key::Power;
+    case '!':
+        return Key::Factorial;
+    case 's':
+        return Key::Sin;
+    case 'o':
+        return Key::Cos;
+    case 't':
+        return Key::Tan;
+    case 'l':
+        return Key::Log;
+    case 'n':
+        return Key::Ln;
+    case 'p':
+        return Key::Pi;
+    case 'e':
+        return Key::Exp;
+    case 'm':
+        return Key::Mod;
+    case 'i':
+        return Key::Int;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboard& clipboard,
+                                   platform::MessageBox& messages, QWidget* parent)
+    : QMainWindow(parent), m_profile(profile), m_clipboard(clipboard), m_messages(messages)
+{
+    setObjectName(QStringLiteral("CalculatorWindow"));
+    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet-calc.svg")));
+    // Keys reach the window whichever button was clicked last.
+    setFocusPolicy(Qt::StrongFocus);
+
+    buildMenus();
+    buildKeys();
+
+    // Only the first character counts; "0" is the scientific layout, anything else standard.
+    const QString entry
+        = m_profile.getProfileString(layoutSection, layoutKey, QStringLiteral("1"), 2);
+    showLayout(entry == QLatin1String("0") ? Mode::Scientific : Mode::Standard);
+}
+
+void CalculatorWindow::buildMenus()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* copy = edit->addAction(QStringLiteral("&Copy"), this, &CalculatorWindow::copyDisplay);
+    copy->setShortcut(QKeySequence::Copy);
+    QAction* paste
+        = edit->addAction(QStringLiteral("&Paste"), this, &CalculatorWindow::pasteNumber);
+    paste->setShortcut(QKeySequence::Paste);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    auto* group = new QActionGroup(this);
+    m_standardAction = view->addAction(QStringLiteral("&Standard"));
+    m_standardAction->setObjectName(QStringLiteral("actStandard"));
+    m_scientificAction = view->addAction(QStringLiteral("S&cientific"));
+    m_scientificAction->setObjectName(QStringLiteral("actScientific"));
+    for (QAction* action : {m_standardAction, m_scientificAction}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    // triggered, not toggled: only the user's choice is written back, never the one read at start.
+    connect(m_standardAction, &QAction::triggered, this, [this] { chooseLayout(Mode::Standard); });
+    connect(m_scientificAction, &QAction::triggered, this,
+            [this] { chooseLayout(Mode::Scientific); });
+}
+
+void CalculatorWindow::buildKeys()
+{
+    auto* central = new QWidget(this);
+    central->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    const int spacing = 4;
+    outer->setSpacing(spacing * 2);
+    outer->setContentsMargins(8, 8, 8, 8);
+
+    const QFontMetrics metrics(font());
+    const int keyHeight = qMax(28, metrics.height() * 2);
+    const int keyWidth
+        = qMax(keyHeight * 4 / 3, metrics.horizontalAdvance(QStringLiteral("sin⁻¹")) + 16);
+    m_blockGap = keyWidth / 4;
+
+    m_display = new QLabel(QStringLiteral("0"), central);
+    m_display->setObjectName(QStringLiteral("display"));
+    // Without an accessible name of its own, the display is read out by its text.
+    m_display->setAccessibleDescription(QStringLiteral("The number entered or the result"));
+    m_display->setToolTip(QStringLiteral("The number entered or the result"));
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_display->setAutoFillBackground(true);
+    m_display->setBackgroundRole(QPalette::Base);
+    m_display->setForegroundRole(QPalette::Text);
+    m_display->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_display->setMargin(4);
+    QFont displayFont = font();
+    displayFont.setPointSizeF(displayFont.pointSizeF() * 1.25);
+    m_display->setFont(displayFont);
+    m_display->setFixedHeight(QFontMetrics(displayFont).height() + 14);
+    // The keys set the width; a long number never widens the window.
+    m_display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    outer->addWidget(m_display);
+
+    // A hidden block takes no room and no spacing, so the standard layout is just the right two.
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(m_blockGap);
+    outer->addLayout(blocks);
+    QGridLayout* grids[3];
+    QWidget* panels[3];
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QWidget(central);
+        grids[i] = new QGridLayout(panels[i]);
+        grids[i]->setSpacing(spacing);
+        grids[i]->setContentsMargins(0, 0, 0, 0);
+        blocks->addWidget(panels[i]);
+    }
+    m_scientificPanel = panels[0];
+    m_scientificPanel->setObjectName(QStringLiteral("scientificKeys"));
+    const auto place = [&](QWidget* widget, int row, int column, int columnSpan = 1) {
+        const int block = column < memoryColumn ? 0 : column < padColumn ? 1 : 2;
+        const int first = block == 0 ? 0 : block == 1 ? memoryColumn : padColumn;
+        widget->setParent(panels[block]);
+        grids[block]->addWidget(widget, row, column - first, 1, columnSpan);
+    };
+
+    // Their accessible names follow what they show; see refresh().
+    const auto makeIndicator = [&](const char* objectName, const char* toolTip) {
+        auto* label = new QLabel(central);
+        label->setObjectName(QString::fromLatin1(objectName));
+        label->setToolTip(QString::fromUtf8(toolTip));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedSize(keyWidth, keyHeight);
+        return label;
+    };
+    m_memoryIndicator = makeIndicator("memoryIndicator", "M: a number is in memory");
+    place(m_memoryIndicator, 1, memoryColumn);
+    m_parenIndicator = makeIndicator("parenIndicator", "Parentheses still open");
+    place(m_parenIndicator, 1, 4);
+
+    const auto setUp = [&](QPushButton* button, Key key, const char* name, const char* hint) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(QString::fromUtf8(name));
+        button->setToolTip(toolTipFor(name, hint));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+        m_buttons.insert(key, button);
+    };
+
+    for (const KeyInfo& info : keyTable) {
+        QString caption = QString::fromUtf8(info.caption);
+        const char* hint = info.hint;
+        QByteArray pointHint;
+        if (info.key == Key::Decimal) {
+            caption = locale().decimalPoint();
+            pointHint = caption.toUtf8();
+            hint = pointHint.constData();
+        }
+        auto* button = new QPushButton(caption, central);
+        button->setObjectName(QStringLiteral("key") + QString::fromUtf8(info.name).remove(' '));
+        button->setFixedSize(keyWidth, keyHeight);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, roleColor(info.role));
+        button->setPalette(palette);
+        setUp(button, info.key, info.name, hint);
+        place(button, info.row, info.column);
+    }
+
+    // The three clearing keys share the width of the five pad columns.
+    auto* clearing = new QHBoxLayout;
+    clearing->setSpacing(spacing * 2);
+    const int padWidth = 5 * keyWidth + 4 * spacing;
+    const int wideWidth = (padWidth - 2 * clearing->spacing()) / 3;
+    int used = 0;
+    for (const WideKeyInfo& info : clearingKeys) {
+        auto* button = new QPushButton(QString::fromUtf8(info.caption), central);
+        button->setObjectName(QStringLiteral("key") + QString::fromUtf8(info.name).remove(' '));
+        // The last key takes the rounding remainder so the row ends flush with the pad.
+        const int width
+            = info.key == Key::Clear ? padWidth - used - 2 * clearing->spacing() : wideWidth;
+        used += width;
+        button->setFixedSize(width, keyHeight);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, roleColor(Role::Operator));
+        button->setPalette(palette);
+        setUp(button, info.key, info.name, info.hint);
+        clearing->addWidget(button);
+    }
+    grids[2]->addLayout(clearing, 1, 0, 1, 5);
+
+    m_angleBox = new QWidget(central);
+    m_angleBox->setObjectName(QStringLiteral("angleUnit"));
+    m_angleBox->setAccessibleName(QStringLiteral("Angle unit"));
+    auto* angles = new QHBoxLayout(m_angleBox);
+    angles->setContentsMargins(4, 0, 4, 0);
+    const struct
+    {
+        calc::AngleUnit unit;
+        const char* caption;
+        const char* name;
+        const char* hint;
+    } angleUnits[] = {
+        {calc::AngleUnit::Degrees, "Deg", "Degrees", "F2"},
+        {calc::AngleUnit::Radians, "Rad", "Radians", "F3"},
+        {calc::AngleUnit::Grads, "Grad", "Grads", "F4"},
+    };
+    for (const auto& info : angleUnits) {
+        auto* radio = new QRadioButton(QString::fromUtf8(info.caption), m_angleBox);
+        radio->setObjectName(QStringLiteral("opt") + QString::fromUtf8(info.caption));
+        radio->setFocusPolicy(Qt::NoFocus);
+        radio->setAccessibleName(QString::fromUtf8(info.name));
+        radio->setToolTip(toolTipFor(info.name, info.hint));
+        radio->setChecked(info.unit == m_engine.angleUnit());
+        const calc::AngleUnit unit = info.unit;
+        connect(radio, &QRadioButton::toggled, this, [this, unit](bool on) {
+            if (on)
+                m_engine.setAngleUnit(unit);
+        });
+        angles->addWidget(radio);
+        m_angleButtons.push_back(radio);
+    }
+    m_angleBox->setFixedHeight(keyHeight);
+    place(m_angleBox, 1, 0, 4);
+
+    // The window is exactly as large as its keys, in either layout.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalculatorWindow::showLayout(Mode mode)
+{
+    setUpdatesEnabled(false);
+    m_engine.setMode(mode);
+    const bool scientific = mode == Mode::Scientific;
+    m_scientificPanel->setVisible(scientific);
+    m_standardAction->setChecked(!scientific);
+    m_scientificAction->setChecked(scientific);
+    refresh();
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    setUpdatesEnabled(true);
+}
+
+void CalculatorWindow::chooseLayout(Mode mode)
+{
+    m_profile.writeProfileString(layoutSection, layoutKey,
+                                 mode == Mode::Scientific ? QStringLiteral("0")
+                                                          : QStringLiteral("1"));
+    showLayout(mode);
+}
+
+void CalculatorWindow::press(Key key)
+{
+    if (!m_engine.press(key))
+        m_messages.beep();
+    refresh();
+}
+
+void CalculatorWindow::refresh()
+{
+    m_display->setText(m_engine.display());
+    const bool memory = m_engine.hasMemory();
+    m_memoryIndicator->setText(memory ? QStringLiteral("M") : QString());
+    m_memoryIndicator->setAccessibleName(memory ? QStringLiteral("Memory in use")
+                                                : QStringLiteral("Memory empty"));
+    const int open = m_engine.openParentheses();
+    m_parenIndicator->setText(open > 0 ? QStringLiteral("(=%1").arg(open) : QString());
+    m_parenIndicator->setAccessibleName(QStringLiteral("Open parentheses: %1").arg(open));
+}
+
+void CalculatorWindow::copyDisplay()
+{
+    if (m_engine.hasError()) {
+        m_messages.beep();
+        return;
+    }
+    m_clipboard.setText(m_engine.display());
+}
+
+void CalculatorWindow::pasteNumber()
+{
+    if (!m_clipboard.hasText() || !m_engine.paste(m_clipboard.text()))
+        m_messages.beep();
+    refresh();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    std::optional<Key> key;
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_L:
+            key = Key::MemoryClear;
+            break;
+        case Qt::Key_R:
+            key = Key::MemoryRecall;
+            break;
+        case Qt::Key_M:
+            key = Key::MemoryStore;
+            break;
+        case Qt::Key_P:
+            key = Key::MemoryAdd;
+            break;
+        default:
+            break;
+        }
+    } else if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            key = Key::Equals;
+            break;
+        case Qt::Key_Backspace:
+            key = Key::Backspace;
+            break;
+        case Qt::Key_Escape:
+            key = Key::Clear;
+            break;
+        case Qt::Key_Delete:
+            key = Key::ClearEntry;
+            break;
+        case Qt::Key_F9:
+            key = Key::Sign;
+            break;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F4:
+            if (m_engine.mode() == Mode::Scientific) {
+                m_angleButtons.at(event->key() - Qt::Key_F2)->setChecked(true);
+                return;
+            }
+            break;
+        default:
+            if (event->text().size() == 1)
+                key = keyForCharacter(event->text().at(0));
+            break;
+        }
+    }
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    press(*key);
+    // The key's button shows the press, as if clicked.
+    if (QPushButton* shown = m_buttons.value(*key); shown && shown->isVisible()) {
+        shown->setDown(true);
+        QTimer::singleShot(100, shown, [shown] { shown->setDown(false); });
+    }
+}

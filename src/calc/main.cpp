@@ -1,0 +1,19 @@
+#include "calc/calculatorwindow.h"
+#include "platform/iniprofile.h"
+#include "platform/qtclipboard.h"
+#include "platform/qtmessagebox.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
+
+    platform::IniProfile profile;
+    platform::QtClipboard clipboard;
+    platform::QtMessageBox messages;
+    CalculatorWindow window(profile, clipboard, messages);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,229 @@
+#include "calc/calculatorwindow.h"
+
+#include "fakes/fakeplatform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using calc::Key;
+using calc::Mode;
+
+namespace {
+
+class CalculatorWindowTest : public testing::Test
+{
+protected:
+    std::unique_ptr<CalculatorWindow> open()
+    {
+        auto window = std::make_unique<CalculatorWindow>(profile, clipboard, messages);
+        return window;
+    }
+    std::unique_ptr<CalculatorWindow> openActive()
+    {
+        auto window = open();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+    static QString display(const CalculatorWindow& window)
+    {
+        return window.findChild<QLabel*>(QStringLiteral("display"))->text();
+    }
+    static QAction* action(const CalculatorWindow& window, const char* name)
+    {
+        return window.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    fakes::FakeProfile profile;
+    fakes::FakeClipboard clipboard;
+    fakes::FakeMessageBox messages;
+};
+
+TEST_F(CalculatorWindowTest, OpensInTheLayoutTheEntryNames)
+{
+    const struct
+    {
+        const char* entry; // nullptr: absent
+        Mode mode;
+    } cases[] = {
+        {"0", Mode::Scientific},   {"0x", Mode::Scientific}, {"1", Mode::Standard},
+        {nullptr, Mode::Standard}, {"", Mode::Standard},     {"2", Mode::Standard},
+        {"10", Mode::Standard},    {" 0", Mode::Standard},   {"x", Mode::Standard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry ? c.entry : "(absent)");
+        profile.entries.clear();
+        profile.log.clear();
+        if (c.entry)
+            profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromLatin1(c.entry));
+        const auto window = open();
+        const bool scientific = c.mode == Mode::Scientific;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Calculator"));
+        EXPECT_EQ(window->layoutMode(), c.mode);
+        EXPECT_EQ(window->engine().mode(), c.mode);
+        EXPECT_EQ(action(*window, "actScientific")->isChecked(), scientific);
+        EXPECT_EQ(action(*window, "actStandard")->isChecked(), !scientific);
+        EXPECT_EQ(window->button(Key::Sin)->isVisibleTo(window.get()), scientific);
+        EXPECT_EQ(window->button(Key::OpenParen)->isVisibleTo(window.get()), scientific);
+        EXPECT_TRUE(window->button(Key::Digit7)->isVisibleTo(window.get()));
+        // Reading is all it does at start.
+        EXPECT_EQ(profile.log, QStringList {QStringLiteral("read SciCalc/layout")});
+    }
+}
+
+TEST_F(CalculatorWindowTest, SwitchingWritesTheEntryAndShowsTheLayout)
+{
+    const auto window = openActive();
+    const int standardWidth = window->width();
+    action(*window, "actScientific")->trigger();
+    EXPECT_EQ(profile.entries.value(QStringLiteral("SciCalc/layout")), QStringLiteral("0"));
+    EXPECT_EQ(window->layoutMode(), Mode::Scientific);
+    EXPECT_TRUE(window->button(Key::Sin)->isVisible());
+    EXPECT_TRUE(action(*window, "actScientific")->isChecked());
+    EXPECT_FALSE(action(*window, "actStandard")->isChecked());
+    EXPECT_GT(window->width(), standardWidth);
+
+    action(*window, "actStandard")->trigger();
+    EXPECT_EQ(profile.entries.value(QStringLiteral("SciCalc/layout")), QStringLiteral("1"));
+    EXPECT_EQ(window->layoutMode(), Mode::Standard);
+    EXPECT_FALSE(window->button(Key::Sin)->isVisible());
+    EXPECT_EQ(window->width(), standardWidth);
+    EXPECT_EQ(profile.log,
+              (QStringList {QStringLiteral("read SciCalc/layout"),
+                            QStringLiteral("write SciCalc/layout=0"),
+                            QStringLiteral("write SciCalc/layout=1")}));
+}
+
+TEST_F(CalculatorWindowTest, KeyboardDrivesTheEngine)
+{
+    const auto window = openActive();
+    const struct
+    {
+        QString typed;
+        QString display;
+    } cases[] = {
+        {QStringLiteral("2+3*4="), QStringLiteral("20")},
+        {QStringLiteral("10/4="), QStringLiteral("2.5")},
+        {QStringLiteral("9@"), QStringLiteral("3")},
+        {QStringLiteral("200+10%="), QStringLiteral("220")},
+        {QStringLiteral("5/0="), QStringLiteral("Cannot divide by zero")},
+        {QStringLiteral("1.5"), QStringLiteral("1.5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClicks(window.get(), c.typed);
+        EXPECT_EQ(display(*window), c.display);
+    }
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClicks(window.get(), QStringLiteral("7+8"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(display(*window), QStringLiteral("15"));
+    QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display(*window), QStringLiteral("23"));
+    QTest::keyClicks(window.get(), QStringLiteral("123"));
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_EQ(display(*window), QStringLiteral("12"));
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(display(*window), QStringLiteral("0"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(display(*window), QStringLiteral("0"));
+
+    // A scientific key in the standard layout, or a second separator, is refused with a beep.
+    EXPECT_EQ(messages.beeps, 0);
+    QTest::keyClicks(window.get(), QStringLiteral("1..s"));
+    EXPECT_EQ(messages.beeps, 2);
+    EXPECT_EQ(display(*window), QStringLiteral("1."));
+}
+
+TEST_F(CalculatorWindowTest, ButtonsAndMemoryIndicator)
+{
+    const auto window = openActive();
+    const auto indicator = window->findChild<QLabel*>(QStringLiteral("memoryIndicator"));
+    for (Key key : {Key::Digit4, Key::Digit2, Key::MemoryStore, Key::Clear})
+        QTest::mouseClick(window->button(key), Qt::LeftButton);
+    EXPECT_EQ(indicator->text(), QStringLiteral("M"));
+    EXPECT_EQ(display(*window), QStringLiteral("0"));
+    QTest::mouseClick(window->button(Key::MemoryRecall), Qt::LeftButton);
+    EXPECT_EQ(display(*window), QStringLiteral("42"));
+    QTest::mouseClick(window->button(Key::MemoryClear), Qt::LeftButton);
+    EXPECT_EQ(indicator->text(), QString());
+}
+
+TEST_F(CalculatorWindowTest, CopyAndPaste)
+{
+    const auto window = openActive();
+    QTest::keyClicks(window.get(), QStringLiteral("1/8="));
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("0.125"));
+
+    clipboard.setText(QStringLiteral("  2.5 "));
+    QTest::keyClicks(window.get(), QStringLiteral("4*"));
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display(*window), QStringLiteral("2.5"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(display(*window), QStringLiteral("10"));
+
+    for (const QString& text : {QStringLiteral("ten"), QStringLiteral("1 2"), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        const int beeps = messages.beeps;
+        clipboard.setText(text);
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(messages.beeps, beeps + 1);
+        EXPECT_EQ(display(*window), QStringLiteral("10"));
+    }
+
+    // An error is no number to copy.
+    clipboard.setText(QStringLiteral("kept"));
+    QTest::keyClicks(window.get(), QStringLiteral("1/0="));
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("kept"));
+}
+
+TEST_F(CalculatorWindowTest, ScientificKeysAndAngleUnit)
+{
+    profile.entries.insert(QStringLiteral("SciCalc/layout"), QStringLiteral("0"));
+    const auto window = openActive();
+    QTest::keyClicks(window.get(), QStringLiteral("2+3*4="));
+    EXPECT_EQ(display(*window), QStringLiteral("14"));
+    QTest::keyClicks(window.get(), QStringLiteral("2*(3+4"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("parenIndicator"))->text(),
+              QStringLiteral("(=1"));
+    QTest::keyClicks(window.get(), QStringLiteral(")="));
+    EXPECT_EQ(display(*window), QStringLiteral("14"));
+
+    QTest::keyClicks(window.get(), QStringLiteral("90s"));
+    EXPECT_EQ(display(*window), QStringLiteral("1"));
+    QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("optGrad")), Qt::LeftButton);
+    QTest::keyClicks(window.get(), QStringLiteral("100s"));
+    EXPECT_EQ(display(*window), QStringLiteral("1"));
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    QTest::keyClick(window.get(), Qt::Key_P);
+    QTest::keyClick(window.get(), Qt::Key_O);
+    EXPECT_EQ(display(*window), QStringLiteral("-1"));
+    EXPECT_TRUE(window->findChild<QRadioButton*>(QStringLiteral("optRad"))->isChecked());
+}
+
+TEST_F(CalculatorWindowTest, EveryControlHasATooltipAndAnAccessibleName)
+{
+    profile.entries.insert(QStringLiteral("SciCalc/layout"), QStringLiteral("0"));
+    const auto window = open();
+    const auto buttons = window->centralWidget()->findChildren<QAbstractButton*>();
+    EXPECT_FALSE(buttons.isEmpty());
+    for (const QAbstractButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+} // namespace
