@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "ui/main/statusbar.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -349,14 +350,24 @@ bool MainWindow::filterInputKey(QKeyEvent* event)
     const bool passes = text.size() == 1
         && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b')
             || c == QLatin1Char('-') || c == QLatin1Char('.') || text == QLocale().decimalPoint());
-    if (passes)
-        return false;
+    if (passes) {
+        // Typing stops at the maximum length, also where a paste left a longer text in the box.
+        return c != QLatin1Char('\b')
+            && txtInput->text().size() - txtInput->selectedText().size() >= m_inputMaxLength;
+    }
     m_services.messages.beep();
     return true;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A menu item's key reaches it only when the key is ambiguous; it runs like the window's own.
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* item = qobject_cast<QAction*>(watched)) {
+            shortcutChosen(item);
+            return true;
+        }
+    }
     if (watched == txtInput) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:

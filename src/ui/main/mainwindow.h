@@ -58,6 +58,8 @@ protected:
 private:
     void createPanel();
     void createCommands();
+    void createMenus();
+    void createToolBar();
     void load();
     void unload();
 
@@ -78,8 +80,10 @@ private:
     void mnuEditClick();
     void mnuPopClick();
     void mnuPopItemClick(int index);
+    void shortcutChosen(QAction* item);
     void tbrMainButtonClick(const QString& key);
     void showPopup(const QPoint& globalPos);
+    bool isOnSurface(const QPoint& pos) const;
     void paste();
     void copy();
     bool calculateAllowed() const;
@@ -87,11 +91,16 @@ private:
     bool pasteAllowed() const;
     bool copyAllowed() const;
     bool isProgramShortcut(const QKeyEvent* event) const;
+    // The maximum length of txtInput as the program sees it: it limits assigned text and typing,
+    // and lowering it keeps the text already in the box (Qt would cut it).
+    void setInputMaxLength(int length);
+    void fitInputMaxLength();
 
     platform::Platform& m_services;
     AppState& m_state;
     QString ResultFormat;
     bool m_unloaded = false;
+    int m_inputMaxLength = 10;
 
     QWidget* m_client = nullptr;
     QLabel* lblGroup = nullptr;
@@ -106,6 +115,11 @@ private:
     QToolBar* tbrMain = nullptr;
     StatusBar* sbrMain = nullptr;
 
+    // Menu items are named after their control array and index, separators included:
+    // "mnuActItem0" to "mnuActItem7" (there is no 5), "mnuEditItem0" to "mnuEditItem2" (2 is the
+    // item of the Precision submenu "mnuDecimal"), "mnuDecimalItem0" to "mnuDecimalItem5",
+    // "mnuHelpItem0" to "mnuHelpItem2" and "mnuPopItem0" to "mnuPopItem5". The toolbar's buttons
+    // are named by their keys ("btnCalc" ...); its placeholder has no name.
     QMenu* mnuAct = nullptr;
     QMenu* mnuEdit = nullptr;
     QMenu* mnuHelp = nullptr;
