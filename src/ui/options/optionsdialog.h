@@ -5,8 +5,23 @@
 #include "ui/options/optionstarget.h"
 
 #include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TabStrip;
 
 // frmOpt: the tabbed options dialog for the toolbar, the status bar and the calculator.
+//
+// It is created anew for every Options command and fills itself from the shared Settings; Apply,
+// OK and every change of tab write it back into Settings and onto the main window at once.
+// The members of a control array carry their index in their object name: "picTab1" to "picTab3",
+// "optTBplace1" and "optTBplace2", "optStyle0" and "optStyle1".
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -14,8 +29,78 @@ public:
     OptionsDialog(AppState& state, OptionsTarget& mainWindow, platform::Platform& services,
                   QWidget* parent);
 
+    // Esc, and any other way of dismissing the dialog, is a click on cmdCancel.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void createControls();
+    void fitCaptions();
+    void setTabOrderOfControls();
+    void connectHandlers();
+    void placePages();
+    void fitOuterSize();
+
+    void LoadOptions();
+    void ApplyOptions();
+    void EnableDateTime();
+    void DisableDateTime();
+    void EnableTBPlace();
+    void DisableTBPlace();
+    static Boolean CheckIsOn(const QCheckBox* box);
+
+    void chkSBdateClick();
+    void chkSBtimeClick();
+    void chkSBvisClick();
+    void chkTBvisClick();
+    void optTBplaceClick(int index);
+    void optStyleClick(int index);
+    void optUseWinCalcClick();
+    void optUseAppClick();
+    void txtPathNameChange();
+    void cmdBrowseClick();
+    void tabOptClick();
+    void cmdApplyClick();
+    void cmdOKClick();
+    void cmdCancelClick();
+
     AppState& m_state;
     OptionsTarget& m_main;
     platform::Platform& m_services;
+
+    // Pending calculator choices, written into Settings by ApplyOptions.
+    Boolean UseWinCalcChoice = False;
+    qint16 StyleChoice = 0;
+
+    TabStrip* tabOpt = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdApply = nullptr;
+    // Indexes 1 to 3; index 0 is unused.
+    std::array<QWidget*, 4> picTab = {};
+
+    QGroupBox* fraSBopt = nullptr;
+    QCheckBox* chkSBvis = nullptr;
+    QCheckBox* chkSBdate = nullptr;
+    QCheckBox* chkSBtime = nullptr;
+
+    QGroupBox* fraTBopt = nullptr;
+    QCheckBox* chkTBvis = nullptr;
+    // Indexes 1 and 2; index 0 is unused.
+    std::array<QRadioButton*, 3> optTBplace = {};
+    QButtonGroup* m_placeGroup = nullptr;
+
+    QRadioButton* optUseWinCalc = nullptr;
+    QLabel* lblWinCalc = nullptr;
+    QRadioButton* optUseApp = nullptr;
+    QLabel* lblApp = nullptr;
+    QButtonGroup* m_calculatorGroup = nullptr;
+    QGroupBox* fraCalc = nullptr;
+    std::array<QRadioButton*, 2> optStyle = {};
+    QButtonGroup* m_styleGroup = nullptr;
+    QLabel* lblTextPath = nullptr;
+    QLineEdit* txtPathName = nullptr;
+    QPushButton* cmdBrowse = nullptr;
 };
