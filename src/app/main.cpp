@@ -1,3 +1,4 @@
+#include "app/sessionsignals.h"
 #include "app/settings.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
 namespace {
 
@@ -31,9 +33,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tralumet 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
 
+    // A close request by signal closes every window as the user would: the main window saves its
+    // settings, and a waiting "already running" message ends as with OK.
+    SessionSignals sessionSignals;
+    QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app,
+                     [] { QApplication::closeAllWindows(); });
+
     platform::QtPlatform desktop;
     platform::InstanceGuard guard;
     if (!guard.acquire()) {
+        // Also for a start from a terminal or a script, where no one may be looking at the screen.
+        std::fputs("Tralumet 95 is already running\n", stderr);
+        std::fflush(stderr);
         desktop.messages().messageBox(QStringLiteral("Tralumet 95 is already running"),
                                       platform::style::Information, QStringLiteral("Tralumet 95"));
         guard.activateFirstInstance();

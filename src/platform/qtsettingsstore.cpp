@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <utility>
 
 namespace platform {
 
@@ -24,21 +25,28 @@ QString QtSettingsStore::fileName(const QString& application) const
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".ini");
 }
 
-QSettings& QtSettingsStore::settingsFor(const QString& application)
+QtSettingsStore::File& QtSettingsStore::fileFor(const QString& application)
 {
-    auto& settings = m_files[application];
-    if (!settings)
-        settings = std::make_shared<QSettings>(fileName(application), QSettings::IniFormat);
-    return *settings;
+    const auto found = m_files.find(application);
+    if (found != m_files.end())
+        return *found;
+    File file;
+    file.state = iniFileState(fileName(application));
+    if (file.state == IniFileState::Missing || file.state == IniFileState::Usable)
+        file.settings = std::make_shared<QSettings>(fileName(application), QSettings::IniFormat);
+    return *m_files.insert(application, file);
 }
 
 std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
                                              const QString& key, const QString& defaultText)
 {
-    QSettings& settings = settingsFor(application);
-    if (settings.status() != QSettings::NoError)
+    const File& file = fileFor(application);
+    // A file with a damaged line still gives the entries around it (Qt reports a format error for
+    // such a file, though not for every such file the same way): only a file that cannot be read
+    // is a failed store.
+    if (!file.settings || file.settings->status() == QSettings::AccessError)
         return std::nullopt;
-    const QVariant value = settings.value(section + QLatin1Char('/') + key);
+    const QVariant value = file.settings->value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultText;
     // A hand-edited value with an unquoted comma reads as a list; keep the text as written.
@@ -50,15 +58,30 @@ std::optional<QString> QtSettingsStore::read(const QString& application, const Q
 void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
                             const QString& text)
 {
-    settingsFor(application).setValue(section + QLatin1Char('/') + key, text);
+    File& file = fileFor(application);
+    const QString path = section + QLatin1Char('/') + key;
+    if (file.settings)
+        file.settings->setValue(path, text);
+    else if (file.state == IniFileState::TooLarge)
+        file.replacement.append({path, text});
 }
 
 void QtSettingsStore::flush()
 {
     if (!m_files.isEmpty())
         QDir().mkpath(m_folder);
-    for (const auto& settings : std::as_const(m_files))
-        settings->sync();
+    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+        File& file = it.value();
+        if (file.settings) {
+            file.settings->sync();
+        } else if (!file.replacement.isEmpty()) {
+            const QList<QPair<QString, QString>> entries = std::exchange(file.replacement, {});
+            replaceIniFile(fileName(it.key()), [&entries](QSettings& fresh) {
+                for (const auto& [path, text] : entries)
+                    fresh.setValue(path, text);
+            });
+        }
+    }
 }
 
 } // namespace platform

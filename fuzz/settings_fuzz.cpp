@@ -1,0 +1,72 @@
+// Any bytes as the settings file, loaded through the real store; the record then saved and
+// loaded again must come back the same.
+#include "app/settingsio.h"
+#include "fuzzsupport.h"
+#include "platform/iniprofile.h"
+#include "platform/qtsettingsstore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+void writeFile(const QString& name, const uint8_t* data, size_t size)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fuzz::fail("cannot write the settings file", name);
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+}
+
+QString describe(const Settings& s)
+{
+    return QStringList {QString::number(s.FormTop),          QString::number(s.FormLeft),
+                        QString::number(s.ToolBarVisible),   QString::number(s.ToolBarPosition),
+                        QString::number(s.StatusBarVisible), QString::number(s.ShowDate),
+                        QString::number(s.ShowTime),         s.CalcStyle,
+                        QString::number(s.UseWinCalc),       s.UserAppPath}
+        .join(QLatin1Char('|'));
+}
+
+Settings load(const QString& path)
+{
+    platform::QtSettingsStore store(path);
+    platform::IniProfile profile(path + QStringLiteral("/profile.ini"));
+    AppState state;
+    LoadSettings(state, store, profile);
+    return state.settings;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    folder = new QTemporaryDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = folder->path();
+    QFile::remove(path + QStringLiteral("/profile.ini"));
+    writeFile(path + QStringLiteral("/Tralumet 95.ini"), data, size);
+
+    Settings first;
+    {
+        platform::QtSettingsStore store(path);
+        platform::IniProfile profile(path + QStringLiteral("/profile.ini"));
+        AppState state;
+        LoadSettings(state, store, profile);
+        first = state.settings;
+        SaveSettings(state, store, {first.FormLeft, first.FormTop});
+    }
+    const Settings second = load(path);
+    fuzz::check(describe(first) == describe(second), "the saved record reloads otherwise",
+                describe(first) + QStringLiteral(" != ") + describe(second));
+    return 0;
+}

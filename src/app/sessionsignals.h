@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP into a close request on the event loop, so that the end of the
+// session, a `kill` or Ctrl+C in a terminal closes the program as its close box does, with the
+// settings saved. The handler only writes a byte to a socket pair; the rest happens in Qt.
+// One object per process.
+class SessionSignals : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionSignals(QObject* parent = nullptr);
+    ~SessionSignals() override;
+
+signals:
+    void closeRequested();
+
+private:
+    void onSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+};
