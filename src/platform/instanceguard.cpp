@@ -1,7 +1,9 @@
 #include "platform/instanceguard.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -10,7 +12,9 @@ namespace platform {
 
 namespace {
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
-}
+// Milliseconds after which a lock without an owner is taken over.
+constexpr qint64 OwnerlessLockAge = 5000;
+} // namespace
 
 QString userRuntimeFolder()
 {
@@ -19,7 +23,8 @@ QString userRuntimeFolder()
 
 InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
     : m_socketName(folder + QLatin1Char('/') + name + QStringLiteral(".socket")),
-      m_lock(folder + QLatin1Char('/') + name + QStringLiteral(".lock"))
+      m_lockName(folder + QLatin1Char('/') + name + QStringLiteral(".lock")),
+      m_lock(m_lockName)
 {
     QDir().mkpath(folder);
     // Only a lock whose owner has died is stale, however old it is.
@@ -29,7 +34,7 @@ InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
 
 bool InstanceGuard::acquire()
 {
-    if (!m_lock.tryLock(0))
+    if (!m_lock.tryLock(0) && !(takeOwnerlessLock() && m_lock.tryLock(0)))
         return false;
     // We hold the lock, so any socket file left here belongs to a crashed instance.
     QLocalServer::removeServer(m_socketName);
@@ -55,6 +60,23 @@ bool InstanceGuard::activateFirstInstance(int timeoutMs)
         QThread::msleep(20);
     }
     return false;
+}
+
+bool InstanceGuard::takeOwnerlessLock()
+{
+    // A start killed between creating the lock and writing its owner into it leaves a lock that
+    // names nobody, which QLockFile never counts as stale. A starting instance writes its owner
+    // at once, so such a file that has stood for a while belongs to no one.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.error() != QLockFile::LockFailedError
+        || m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo lockFile(m_lockName);
+    if (lockFile.lastModified().msecsTo(QDateTime::currentDateTime()) < OwnerlessLockAge)
+        return false;
+    return m_lock.removeStaleLockFile();
 }
 
 void InstanceGuard::onNewConnection()

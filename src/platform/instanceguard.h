@@ -32,8 +32,10 @@ signals:
 
 private:
     void onNewConnection();
+    bool takeOwnerlessLock();
 
     QString m_socketName;
+    QString m_lockName;
     QLockFile m_lock;
     QLocalServer m_server;
 };

@@ -1,5 +1,6 @@
 #include "platform/instanceguard.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -63,6 +64,23 @@ TEST_F(InstanceGuardTest, ALockAndSocketLeftByACrashedInstanceDoNotBlock)
     EXPECT_FALSE(later.acquire());
     EXPECT_TRUE(later.activateFirstInstance());
     EXPECT_TRUE(raised.wait(5000));
+}
+
+TEST_F(InstanceGuardTest, AnEmptyLockIsTakenOnlyOnceItHasStoodAWhile)
+{
+    QFile lock(path(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    // Fresh, it may belong to an instance that is starting right now.
+    platform::InstanceGuard early(QStringLiteral("tralumet95"), runtime.path());
+    EXPECT_FALSE(early.acquire());
+
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    lock.close();
+    platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
+    EXPECT_TRUE(later.acquire());
 }
 
 TEST_F(InstanceGuardTest, WithNoFirstInstanceActivationGivesUpInTime)
