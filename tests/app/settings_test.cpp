@@ -212,6 +212,17 @@ TEST_F(StoreRoundTrip, ChangesReachTheFileOnlyAtExitAndComeBack)
     second.window.close();
 }
 
+TEST_F(StoreRoundTrip, AnUnmovedWindowKeepsItsTwipsExactly)
+{
+    // 1000 twips is no whole number of pixels.
+    for (int run = 0; run < 3; ++run) {
+        Run again(folder());
+        EXPECT_EQ(again.state.settings.FormTop, 1000);
+        EXPECT_EQ(again.state.settings.FormLeft, 1000);
+        again.window.close();
+    }
+}
+
 TEST_F(StoreRoundTrip, AFarPositionIsClampedAndKeepsEveryOtherSetting)
 {
     {

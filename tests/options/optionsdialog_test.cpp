@@ -180,9 +180,11 @@ TEST_F(OptionsDialogTest, WindowIsACaptionedFixedDialogBesideTheMainWindow)
             EXPECT_FALSE(flags.testFlag(absent)) << int(absent);
         EXPECT_EQ(d.parentWidget(), main.get());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        // 1500 twips are 100 pixels, 1000 twips round to 67.
+        // Placed in twips from the main window's corner, then rounded to pixels once.
+        const QPoint mainTwips = main->topLeftTwips();
         EXPECT_EQ(d.frameGeometry(),
-                  QRect(c.mainAt + QPoint(100, 67), platform::twipsSize(4060, 3375)));
+                  QRect(platform::twipsPoint(mainTwips.x() + 1500, mainTwips.y() + 1000),
+                        platform::twipsSize(4060, 3375)));
         EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         EXPECT_EQ(d.font().pointSize(), 8);
         EXPECT_EQ(d.font().family(), QApplication::font().family());

@@ -159,7 +159,9 @@ void MainWindow::load()
         lstGroup->addItem(platform::loadResString(convert::FirstGroupString + i));
     LoadSettings(m_state, m_services.store, m_services.profile);
     // The saved position is used as it is, even where it lies off the screen.
-    move(twipsToPixels(m_state.settings.FormLeft), twipsToPixels(m_state.settings.FormTop));
+    m_placedTwips = {m_state.settings.FormLeft, m_state.settings.FormTop};
+    move(twipsToPixels(m_placedTwips.x()), twipsToPixels(m_placedTwips.y()));
+    m_placedPixels = pos();
     applyDisplaySettings();
     ResultFormat = convert::defaultResultPattern();
     lstGroup->setFocus();
@@ -183,6 +185,10 @@ void MainWindow::showStatusBar(bool visible)
 
 QPoint MainWindow::topLeftTwips() const
 {
+    // Twips are finer than pixels: a window that has not moved keeps the twips it was placed at,
+    // so that saving does not creep the position by a rounding each run.
+    if (pos() == m_placedPixels)
+        return m_placedTwips;
     return {platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
 }
 

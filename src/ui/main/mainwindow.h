@@ -100,6 +100,9 @@ private:
     AppState& m_state;
     QString ResultFormat;
     bool m_unloaded = false;
+    // Where the window was placed at load, in twips and in pixels.
+    QPoint m_placedTwips;
+    QPoint m_placedPixels;
     int m_inputMaxLength = 10;
 
     QWidget* m_client = nullptr;
