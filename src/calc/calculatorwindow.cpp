@@ -225,6 +225,10 @@ void CalculatorWindow::buildMenus()
         action->setCheckable(true);
         group->addAction(action);
     }
+    // An open menu is announced by its caption.
+    for (QMenu* menu : {edit, view})
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
+
     // triggered, not toggled: only the user's choice is written back, never the one read at start.
     connect(m_standardAction, &QAction::triggered, this, [this] { chooseLayout(Mode::Standard); });
     connect(m_scientificAction, &QAction::triggered, this,

@@ -35,6 +35,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpText"));
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     // Links lead from page to page of the document and nowhere else.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
@@ -55,6 +56,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     findClose->setObjectName(QStringLiteral("cmdFindClose"));
     findClose->setText(QStringLiteral("\u00d7"));
     findClose->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    // Read out by what it does, not by the cross it shows.
+    findClose->setAccessibleName(QStringLiteral("Close the find bar"));
     findClose->setAutoRaise(true);
     for (QPushButton* button : {findPrevious, findNext})
         button->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include "external/help.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
 
@@ -185,6 +186,10 @@ void MainWindow::createMenus()
     QFont bold = defaultItem->font();
     bold.setBold(true);
     defaultItem->setFont(bold);
+
+    // An open menu is announced by its caption.
+    for (QMenu* menu : {mnuAct, mnuEdit, mnuDecimal, mnuHelp, mnuPop})
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 
     connect(mnuAct, &QMenu::aboutToShow, this, &MainWindow::mnuActClick);
     connect(mnuEdit, &QMenu::aboutToShow, this, &MainWindow::mnuEditClick);

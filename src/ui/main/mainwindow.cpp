@@ -8,6 +8,8 @@
 #include "external/help.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
+#include "ui/main/picturebox.h"
+#include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
+#include <utility>
 
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -109,12 +112,17 @@ void MainWindow::createPanel()
     lstType = makeList("lstType", twipsRect(3500, TopPlace.lstType, 3500, 2010));
     lblGroup->setBuddy(lstGroup);
     lblType->setBuddy(lstType);
+    // A list is read out by the caption above it.
+    for (auto [label, list] : {std::pair {lblGroup, lstGroup}, std::pair {lblType, lstType}})
+        list->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
 
     lblInput = makeLabel("lblInput", QString(), 150, 1350);
     txtInput = new QLineEdit(m_client);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
     txtInput->setMaxLength(10);
+    // Its unit, the caption of lblInput, is its description; see setCaption.
+    txtInput->setAccessibleName(QStringLiteral("Input"));
     // The selection stays visible while the box does not have the focus.
     QPalette palette = txtInput->palette();
     palette.setBrush(QPalette::Inactive, QPalette::Highlight,
@@ -124,15 +132,18 @@ void MainWindow::createPanel()
     txtInput->setPalette(palette);
     txtInput->installEventFilter(this);
 
-    Image1 = new QLabel(m_client);
+    Image1 = new PictureBox(QIcon(QStringLiteral(":/icons/tralumet95.svg")), m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(810, 2100, 480, 480));
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/tralumet95.svg"))
-                          .pixmap(Image1->size(), devicePixelRatioF()));
-    Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Tralumet 95"));
+    Image1->setAccessibleDescription(QStringLiteral("The program's icon"));
 
     lblResult = makeLabel("lblResult", QString(), 150, 2820);
-    lblOutput = makeLabel("lblOutput", QString(), 150, 3075);
+    lblOutput = new ResultLabel(m_client);
+    lblOutput->setObjectName(QStringLiteral("lblOutput"));
+    lblOutput->move(platform::twipsPoint(150, 3075));
+    lblOutput->setAttribute(Qt::WA_TranslucentBackground);
+    lblOutput->adjustSize();
 
     sbrMain = new StatusBar(m_client);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
@@ -248,8 +259,16 @@ void MainWindow::unload()
 
 void MainWindow::setCaption(QLabel* label, const QString& text)
 {
-    label->setText(text);
+    if (label == lblOutput)
+        lblOutput->setResult(text);
+    else
+        label->setText(text);
     label->adjustSize();
+    // The unit captions describe the box and the label under them.
+    if (label == lblInput)
+        txtInput->setAccessibleDescription(text);
+    else if (label == lblResult)
+        lblOutput->setAccessibleDescription(text);
 }
 
 void MainWindow::groupChosen()

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolBar;
+class ResultLabel;
 class StatusBar;
 
 // frmMain: the conversion panel, its commands and menus, toolbar and status bar.
@@ -114,7 +115,7 @@ private:
     QLineEdit* txtInput = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* lblResult = nullptr;
-    QLabel* lblOutput = nullptr;
+    ResultLabel* lblOutput = nullptr;
     QToolBar* tbrMain = nullptr;
     StatusBar* sbrMain = nullptr;
 

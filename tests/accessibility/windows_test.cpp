@@ -1,0 +1,214 @@
+// What assistive tools find in each window: a name on every control, and the conversion panel
+// read out by the captions that describe it.
+#include "calc/calculatorwindow.h"
+#include "fakes/fakeplatform.h"
+#include "platform/helpviewer.h"
+#include "support/accessibility.h"
+#include "ui/about/aboutwindow.h"
+#include "ui_main/mainwindowfixture.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string joined(const QStringList& list)
+{
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
+QAccessibleInterface* accessibleOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+// The checker itself: it must see a nameless control, in a window and in a menu.
+TEST(AccessibilityCheck, ReportsControlsWithoutAName)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* named = new QPushButton(QStringLiteral("&Apply"), &window);
+    named->setObjectName(QStringLiteral("named"));
+    auto* box = new QLineEdit(&window);
+    box->setObjectName(QStringLiteral("box"));
+    auto* iconOnly = new QToolButton(&window);
+    iconOnly->setObjectName(QStringLiteral("iconOnly"));
+    iconOnly->setIcon(QIcon(QStringLiteral(":/icons/calculate.svg")));
+    auto* hidden = new QPushButton(&window);
+    hidden->hide();
+    new QLabel(&window); // shows nothing, says nothing
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(QStringLiteral("menu"));
+    menu->addAction(QStringLiteral("&Open"));
+    menu->addAction(QIcon(QStringLiteral(":/icons/copy.svg")), QString());
+    menu->addSeparator();
+    window.show();
+
+    EXPECT_EQ(
+        accessibility::unnamedControls(&window),
+        (QStringList {QStringLiteral("box (role 0x2a)"), QStringLiteral("iconOnly (role 0x2b)"),
+                      QStringLiteral("menu (role 0xb)"), QStringLiteral("menu[1] (role 0xc)")}));
+
+    box->setAccessibleName(QStringLiteral("Box"));
+    iconOnly->setToolTip(QStringLiteral("Calculate"));
+    iconOnly->setAccessibleName(iconOnly->toolTip());
+    menu->setAccessibleName(QStringLiteral("Menu"));
+    menu->actions().at(1)->setText(QStringLiteral("Copy"));
+    EXPECT_EQ(joined(accessibility::unnamedControls(&window)), "");
+}
+
+class MainWindowAccessibility : public MainWindowTest
+{
+protected:
+    // Inches to Centimeters, 12 entered and calculated.
+    void showResult()
+    {
+        chooseType(1, 5);
+        input()->setFocus();
+        QTest::keyClicks(input(), QStringLiteral("12"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        ASSERT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
+    }
+};
+
+TEST_F(MainWindowAccessibility, EveryControlHasAName)
+{
+    EXPECT_EQ(joined(accessibility::unnamedControls(window.get())), "") << "at start";
+    showResult();
+    EXPECT_EQ(joined(accessibility::unnamedControls(window.get())), "") << "with a result";
+    // The toolbar placed at the bottom and the status bar hidden change nothing.
+    window->MoveTB(2);
+    window->showStatusBar(false);
+    EXPECT_EQ(joined(accessibility::unnamedControls(window.get())), "") << "toolbar at the bottom";
+}
+
+TEST_F(MainWindowAccessibility, ToolbarButtonsAreReadByTheirTooltipsAndMenuItemsByTheirCaptions)
+{
+    int buttons = 0;
+    for (QAction* action : window->toolBar()->actions()) {
+        QWidget* button = window->toolBar()->widgetForAction(action);
+        if (!qobject_cast<QToolButton*>(button))
+            continue;
+        ++buttons;
+        SCOPED_TRACE(button->objectName().toStdString());
+        QAccessibleInterface* iface = accessibleOf(button);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_FALSE(action->toolTip().isEmpty());
+        EXPECT_EQ(iface->text(QAccessible::Name), action->toolTip());
+    }
+    EXPECT_EQ(buttons, 8);
+
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        if (menu->actions().isEmpty())
+            continue;
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QAccessibleInterface* iface = accessibleOf(menu);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString(menu->title()).remove(u'&'));
+        for (int i = 0; i < iface->childCount(); ++i) {
+            auto* item = qobject_cast<QAction*>(iface->child(i)->object());
+            ASSERT_NE(item, nullptr);
+            if (!item->isSeparator()) {
+                EXPECT_EQ(iface->child(i)->text(QAccessible::Name),
+                          QString(item->text()).remove(u'&'));
+            }
+        }
+    }
+    EXPECT_EQ(accessibleOf(control("mnuPop"))->text(QAccessible::Name),
+              QStringLiteral("Popup Menu"));
+}
+
+TEST_F(MainWindowAccessibility, PanelIsReadByTheCaptionsThatDescribeIt)
+{
+    showResult();
+    const struct
+    {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"lstGroup", QAccessible::List, "Conversion Group", ""},
+        {"lstType", QAccessible::List, "Conversion Type", ""},
+        {"txtInput", QAccessible::EditableText, "Input", "Inches"},
+        {"lblOutput", QAccessible::StaticText, "Result", "Centimeters"},
+        {"lblInput", QAccessible::StaticText, "Inches", ""},
+        {"lblResult", QAccessible::StaticText, "Centimeters", ""},
+        {"Image1", QAccessible::Graphic, "Tralumet 95", "The program's icon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* iface = accessibleOf(control(c.control));
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromLatin1(c.description));
+    }
+
+    // The number itself is the result's text and value, for a reader to speak under its name.
+    QAccessibleInterface* result = accessibleOf(control("lblOutput"));
+    EXPECT_EQ(result->text(QAccessible::Value), QStringLiteral("30.48"));
+    QAccessibleTextInterface* text = result->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 5);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("30.48"));
+    EXPECT_EQ(text->text(3, 5), QStringLiteral("48"));
+    EXPECT_TRUE(result->state().readOnly);
+    // Each character lies on the label, one after the other, where the reader's magnifier looks.
+    const QRect label(control("lblOutput")->mapToGlobal(QPoint(0, 0)),
+                      control("lblOutput")->size());
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect character = text->characterRect(i);
+        EXPECT_TRUE(label.contains(character)) << i;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), i);
+    }
+    EXPECT_EQ(text->characterRect(5), QRect());
+
+    // Another type moves the descriptions with the captions; Clear empties the result's text.
+    choose("lstType", 0);
+    EXPECT_EQ(accessibleOf(input())->text(QAccessible::Description), caption("lblInput"));
+    EXPECT_EQ(result->text(QAccessible::Description), caption("lblResult"));
+    EXPECT_EQ(result->text(QAccessible::Value), QString());
+    EXPECT_EQ(text->characterCount(), 0);
+    EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("Result"));
+}
+
+TEST(WindowAccessibility, AboutHelpAndCalculatorWindowsNameEveryControl)
+{
+    QWidget owner;
+    AboutWindow about(&owner);
+    about.show();
+    EXPECT_EQ(joined(accessibility::unnamedControls(&about)), "");
+    EXPECT_EQ(accessibleOf(about.findChild<QPushButton*>(QStringLiteral("cmdOk")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("OK"));
+
+    platform::HelpViewer help(&owner);
+    help.show();
+    EXPECT_EQ(joined(accessibility::unnamedControls(&help)), "");
+    help.showFindBar();
+    EXPECT_EQ(joined(accessibility::unnamedControls(&help)), "") << "with the find bar";
+    EXPECT_EQ(
+        accessibleOf(help.findChild<QWidget*>(QStringLiteral("findText")))->text(QAccessible::Name),
+        QStringLiteral("Find:"));
+
+    for (const char* layout : {"1", "0"}) {
+        SCOPED_TRACE(layout);
+        fakes::FakeProfile profile;
+        profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromLatin1(layout));
+        fakes::FakeClipboard clipboard;
+        fakes::FakeMessageBox messages;
+        CalculatorWindow calculator(profile, clipboard, messages);
+        calculator.show();
+        EXPECT_EQ(joined(accessibility::unnamedControls(&calculator)), "");
+    }
+}
+
+} // namespace

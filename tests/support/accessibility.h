@@ -1,0 +1,159 @@
+#pragma once
+
+// What a screen reader finds in a window: every visible control, with the name and role it
+// reads out, and the controls it would have to announce without a name. Header-only so any
+// window's test can use it.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QString>
+#include <QStringList>
+#include <QToolButton>
+#include <QWidget>
+
+namespace accessibility {
+
+// One object of the accessible tree, as an assistive tool sees it.
+struct Control
+{
+    QString path; // object names from the window down, for messages
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+};
+
+namespace detail {
+
+inline QString pathOf(const QObject* object, const QObject* window)
+{
+    QStringList parts;
+    for (const QObject* o = object; o && o != window; o = o->parent())
+        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
+    return parts.join(QLatin1Char('/'));
+}
+
+// Roles that only hold or space other objects, or that a reader names by the role itself (the
+// menu bar, a toolbar, the status bar, a list's scroll bar with its orientation); the contents
+// of the containers are checked one by one.
+inline bool isContainer(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::NoRole:
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Grouping:
+    case QAccessible::Whitespace:
+    case QAccessible::Border:
+    case QAccessible::Separator:
+    case QAccessible::MenuBar:
+    case QAccessible::ToolBar:
+    case QAccessible::StatusBar:
+    case QAccessible::ScrollBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A label without text or picture shows nothing, and a reader has nothing to say about it.
+inline bool showsNothing(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
+// A widget counts where a user can get to it: every widget above it is shown or is a menu, and
+// it is not the menu of a hidden button (Qt's overflow buttons of menu bars and toolbars).
+inline bool isReachable(const QWidget* widget, const QWidget* window)
+{
+    for (const QToolButton* button : window->findChildren<const QToolButton*>())
+        if (button->menu() == widget && !button->isVisibleTo(window))
+            return false;
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        if (!qobject_cast<const QMenu*>(w) && !w->isVisibleTo(window))
+            return false;
+    return true;
+}
+
+inline Control controlOf(QAccessibleInterface* iface, const QString& path)
+{
+    return {path, iface->role(), iface->text(QAccessible::Name),
+            iface->text(QAccessible::Description)};
+}
+
+// The items a widget draws itself (menu items, list rows): accessible children that are not
+// widgets of their own.
+inline void addItems(QAccessibleInterface* iface, const QString& path, QList<Control>& out)
+{
+    const int count = iface->childCount();
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || (child->object() && child->object()->isWidgetType()))
+            continue;
+        if (const auto* action = qobject_cast<const QAction*>(child->object());
+            action && !action->isVisible())
+            continue;
+        out.append(controlOf(child, path + QStringLiteral("[%1]").arg(i)));
+    }
+}
+
+} // namespace detail
+
+// Every visible widget below `window` that shows something, the window itself included, its
+// menus (shown or not: a reader reaches them once they open), and the items of its menu bar,
+// toolbars and menus.
+inline QList<Control> controlsOf(QWidget* window)
+{
+    QList<Control> found;
+    QList<QWidget*> widgets {window};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool menu = qobject_cast<QMenu*>(w) && !w->actions().isEmpty();
+        if ((menu || w->isVisibleTo(window)) && detail::isReachable(w, window)
+            && !detail::showsNothing(w))
+            widgets.append(w);
+    }
+    for (QWidget* w : widgets) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface)
+            continue;
+        const QString path = detail::pathOf(w, window);
+        found.append(detail::controlOf(iface, path.isEmpty() ? window->objectName() : path));
+        switch (iface->role()) {
+        case QAccessible::MenuBar:
+        case QAccessible::PopupMenu:
+        case QAccessible::ToolBar:
+            detail::addItems(iface, path, found);
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
+// The controls of `window` a reader would announce without a name, as "path (role)". Empty
+// labels and containers are not announced at all and are left out.
+inline QStringList unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (const Control& c : controlsOf(window)) {
+        if (!c.name.trimmed().isEmpty() || detail::isContainer(c.role))
+            continue;
+        unnamed.append(QStringLiteral("%1 (role 0x%2)").arg(c.path).arg(int(c.role), 0, 16));
+    }
+    return unnamed;
+}
+
+// The control of `window` whose object is `object`, as the reader finds it.
+inline Control controlFor(QObject* object, QWidget* window)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        return {};
+    return detail::controlOf(iface, detail::pathOf(object, window));
+}
+
+} // namespace accessibility
