@@ -79,11 +79,14 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         // An empty or unreadable document would leave the viewer blank.
         QFile file(found);
         QString problem;
+        char first = 0;
         if (!QFileInfo(found).isFile())
             problem = QStringLiteral("It is not a file.");
         else if (!file.open(QIODevice::ReadOnly))
             problem = file.errorString() + QLatin1Char('.');
-        else if (file.read(1).isEmpty())
+        else if (const qint64 got = file.read(&first, 1); got < 0)
+            problem = file.errorString() + QLatin1Char('.');
+        else if (got == 0)
             problem = QStringLiteral("The file is empty.");
         if (!problem.isEmpty()) {
             report(owner,

@@ -2,16 +2,34 @@
 
 #include "platform/clipboard.h"
 
+#include <memory>
+#include <optional>
+
 namespace platform {
 
-// The desktop clipboard through QGuiApplication::clipboard().
+// The desktop clipboard. Our own writes, and reads of what we wrote, go through
+// QGuiApplication::clipboard(). On X11 the text another program owns is read over a connection
+// of our own with a short wait: Qt's clipboard waits up to five seconds for an owner that does not
+// answer, and the Edit menu and the popup read the clipboard each time they open.
 class QtClipboard : public Clipboard
 {
 public:
+    QtClipboard();
+    ~QtClipboard() override;
+
     QString text() const override;
     bool hasText() const override;
     void clear() override;
     void setText(const QString& text) override;
+
+private:
+    class XcbReader;
+
+    // The text on the clipboard; std::nullopt when it holds none, or its owner did not answer.
+    std::optional<QString> read() const;
+
+    mutable std::unique_ptr<XcbReader> m_xcb;
+    mutable bool m_xcbTried = false;
 };
 
 } // namespace platform

@@ -1,0 +1,322 @@
+// The program's clipboard on a real X server (an Xvfb the test starts), against other programs
+// that own the clipboard: one that never answers, and xclip, which does. Each read is made in a
+// probe process through platform::QtClipboard; the times it reports are printed, not judged.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Long enough for any answer the probe owes, however slow the machine; a bound on hanging.
+constexpr int answerLimitMs = 60000;
+
+QProcessEnvironment environmentOn(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    return environment;
+}
+
+// A line from `process`'s standard output (or error), or the empty text when none comes.
+QByteArray nextLine(QProcess& process)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(answerLimitMs))
+            return {};
+    }
+    return process.readLine().trimmed();
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(answerLimitMs);
+}
+
+struct Reading
+{
+    bool answered = false;
+    bool has = false;
+    QString text;
+    double ms = 0;
+};
+
+// The program's clipboard in a process of its own.
+class Probe
+{
+public:
+    explicit Probe(const QString& display)
+    {
+        m_process.setProcessEnvironment(environmentOn(display));
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(FAULTS_CLIPBOARD_PROBE), {});
+        m_ready = m_process.waitForStarted(answerLimitMs) && nextLine(m_process) == "ready";
+    }
+    ~Probe() { stop(m_process); }
+    bool ready() const { return m_ready; }
+
+    Reading has() { return ask("has"); }
+    Reading text() { return ask("text"); }
+    bool set(const QString& text)
+    {
+        m_process.write("set " + text.toUtf8().toHex() + '\n');
+        return nextLine(m_process) == "set";
+    }
+
+private:
+    Reading ask(const QByteArray& command)
+    {
+        m_process.write(command + '\n');
+        const QList<QByteArray> words = nextLine(m_process).split(' ');
+        Reading reading;
+        if (command == "has" && words.size() == 3 && words[0] == "has") {
+            reading.answered = true;
+            reading.has = words[1] == "1";
+            reading.ms = words[2].toDouble() / 1000;
+        } else if (command == "text" && words.size() >= 2 && words[0] == "text") {
+            reading.answered = true;
+            reading.ms = words[1].toDouble() / 1000;
+            reading.text = QString::fromUtf8(QByteArray::fromHex(words.value(2)));
+        }
+        return reading;
+    }
+
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+class ClipboardOwnedElsewhere : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        server = new QProcess;
+        server->setStandardErrorFile(QProcess::nullDevice());
+        // It picks a free display itself and tells its number on standard output.
+        server->start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+        const QByteArray number = server->waitForStarted(answerLimitMs) ? nextLine(*server) : "";
+        if (number.isEmpty())
+            return;
+        display = QStringLiteral(":") + QString::fromLatin1(number);
+        connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"), nullptr);
+        clipboardAtom = atom ? atom->atom : XCB_NONE;
+        std::free(atom);
+    }
+    static void TearDownTestSuite()
+    {
+        if (connection)
+            xcb_disconnect(connection);
+        connection = nullptr;
+        if (server) {
+            server->terminate();
+            if (!server->waitForFinished(answerLimitMs))
+                stop(*server);
+        }
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!server)
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+        ASSERT_FALSE(xcb_connection_has_error(connection));
+        probe = std::make_unique<Probe>(display);
+        ASSERT_TRUE(probe->ready());
+    }
+    void TearDown() override
+    {
+        probe.reset();
+        for (QProcess* owner : {&silent, &xclip})
+            stop(*owner);
+    }
+
+    // Takes the clipboard with an owner that leaves every request unanswered until woken.
+    void takeSilently(const QString& textWhenAwake)
+    {
+        silent.setProcessEnvironment(environmentOn(display));
+        silent.start(QStringLiteral(FAULTS_SILENT_OWNER), {textWhenAwake});
+        ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
+        ASSERT_EQ(nextLine(silent), "owned");
+    }
+    // The requests the silent owner has seen so far. Each was made before the probe's read came
+    // back; the owner prints them as they come.
+    QList<QByteArray> silentRequests()
+    {
+        if (!QTest::qWaitFor([&] { return silent.canReadLine(); }, answerLimitMs))
+            return requests;
+        QTest::qWait(300);
+        while (silent.canReadLine())
+            requests += silent.readLine().trimmed();
+        return requests;
+    }
+
+    // Takes the clipboard with xclip holding `text`; false when xclip is not installed.
+    bool takeWithXclip(const QByteArray& text, const char* target = nullptr)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+        if (program.isEmpty())
+            return false;
+        stop(xclip);
+        xclip.setProcessEnvironment(environmentOn(display));
+        xclip.setStandardErrorFile(QProcess::nullDevice());
+        const xcb_window_t before = clipboardOwner();
+        // -quiet keeps it in the foreground, where it can be stopped.
+        QStringList arguments {"-selection", "clipboard", "-quiet", "-i"};
+        if (target)
+            arguments << "-target" << QString::fromLatin1(target);
+        xclip.start(program, arguments);
+        EXPECT_TRUE(xclip.waitForStarted(answerLimitMs));
+        xclip.write(text);
+        xclip.closeWriteChannel();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const xcb_window_t owner = clipboardOwner();
+                return owner != XCB_NONE && owner != before;
+            },
+            answerLimitMs));
+        return true;
+    }
+
+    // Asked of the X server, which always answers at once.
+    static xcb_window_t clipboardOwner()
+    {
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, clipboardAtom), nullptr);
+        const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
+        std::free(reply);
+        return owner;
+    }
+
+    static void report(const char* what, double ms)
+    {
+        std::cout << "[ measured ] " << what << ": " << ms << " ms" << std::endl;
+        RecordProperty(what, std::to_string(ms));
+    }
+
+    static inline QProcess* server = nullptr;
+    static inline QString display;
+    static inline xcb_connection_t* connection = nullptr;
+    static inline xcb_atom_t clipboardAtom = XCB_NONE;
+    std::unique_ptr<Probe> probe;
+    QProcess silent;
+    QProcess xclip;
+    QList<QByteArray> requests;
+};
+
+TEST_F(ClipboardOwnedElsewhere, AnOwnerThatNeverAnswersHoldsNoTextAndIsAskedOnce)
+{
+    takeSilently(QStringLiteral("42.5"));
+
+    // What Ctrl+V reads: the Edit menu's opening test, the paste's own test, the text.
+    const Reading first = probe->text();
+    const Reading again[] = {probe->text(), probe->has(), probe->text()};
+    ASSERT_TRUE(first.answered);
+    EXPECT_EQ(first.text, QString());
+    double rest = 0;
+    for (const Reading& reading : again) {
+        ASSERT_TRUE(reading.answered);
+        EXPECT_FALSE(reading.has);
+        EXPECT_EQ(reading.text, QString());
+        rest += reading.ms;
+    }
+    report("silent owner, first read", first.ms);
+    report("silent owner, three reads after it", rest);
+    // While it stays silent and keeps the clipboard it is not asked again.
+    const QList<QByteArray> asked = silentRequests();
+    EXPECT_EQ(asked.size(), 1) << asked.join(' ').toStdString();
+
+    // Once it answers (the waiting request first), it is asked again and its text is read.
+    silent.write("wake\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->text().text == "42.5"; }, answerLimitMs));
+    const Reading awake = probe->has();
+    EXPECT_TRUE(awake.has);
+    report("owner answering again, a read", awake.ms);
+}
+
+TEST_F(ClipboardOwnedElsewhere, AProgramTakingTheClipboardFromASilentOwnerIsRead)
+{
+    takeSilently(QStringLiteral("1"));
+    EXPECT_FALSE(probe->has().has);
+    if (!takeWithXclip("-17,25"))
+        GTEST_SKIP() << "xclip is not installed";
+    const Reading reading = probe->text();
+    EXPECT_EQ(reading.text, QStringLiteral("-17,25"));
+    EXPECT_TRUE(probe->has().has);
+}
+
+TEST_F(ClipboardOwnedElsewhere, TextOfACooperatingOwnerIsReadWhole)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* target; // the only one the owner offers; null: xclip's text targets
+        std::optional<QString> text;
+    };
+    const QByteArray megabyte = QByteArray("0123456789abcdef").repeated(1 << 16);
+    const Case cases[] = {
+        {"a number", "12.5", nullptr, "12.5"},
+        {"UTF-8", "Grüße – 25 °C ≈ 77 °F, 𝟙𝟚 µm", nullptr, "Grüße – 25 °C ≈ 77 °F, 𝟙𝟚 µm"},
+        {"several lines", "1\n2\r\n\t3 ", nullptr, "1\n2\r\n\t3 "},
+        // More than one X request holds: xclip hands it over in pieces (INCR).
+        {"a megabyte", megabyte, nullptr, QString::fromLatin1(megabyte)},
+        {"Latin-1, offered as STRING only",
+         "Gr\xfc\xdf"
+         "e 5",
+         "STRING", "Grüße 5"},
+        {"a picture and no text", "\x89PNG\r\n\x1a\n", "image/png", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!takeWithXclip(c.bytes, c.target))
+            GTEST_SKIP() << "xclip is not installed";
+        const Reading has = probe->has();
+        const Reading text = probe->text();
+        ASSERT_TRUE(has.answered && text.answered);
+        EXPECT_EQ(has.has, c.text.has_value());
+        EXPECT_EQ(text.text, c.text.value_or(QString()));
+        report(c.what, text.ms);
+    }
+}
+
+TEST_F(ClipboardOwnedElsewhere, OurOwnTextIsReadBackAndServedToOthers)
+{
+    const QString ours = QStringLiteral("Grüße 3,5 €");
+    ASSERT_TRUE(probe->set(ours));
+    const Reading own = probe->text();
+    EXPECT_EQ(own.text, ours);
+    EXPECT_TRUE(probe->has().has);
+    report("our own text", own.ms);
+
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "xclip is not installed";
+    QProcess reader;
+    reader.setProcessEnvironment(environmentOn(display));
+    reader.start(program, {"-selection", "clipboard", "-target", "UTF8_STRING", "-o"});
+    ASSERT_TRUE(reader.waitForFinished(answerLimitMs));
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), ours);
+
+    // Another program takes it over: from then on its text is read.
+    ASSERT_TRUE(takeWithXclip("7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe->text().text == "7"; }, answerLimitMs));
+}
+
+} // namespace
