@@ -1,6 +1,7 @@
 // The options dialog over the real main window, with the fake platform.
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
+#include "support/accessibility.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
@@ -670,6 +671,22 @@ TEST_F(OptionsDialogTest, OKAndTabsApplyEvenWithApplyDisabled)
                   describe(settingsOf(True, 1, True, True, True, "1", False, "mycalc")));
         EXPECT_EQ(layout(), expected(true, 0, TopPlaceLists, true, true, true));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, EveryControlOfEveryPageHasAnAccessibleName)
+{
+    OptionsDialog& d = open();
+    for (int index = 0; index < 3; ++index) {
+        selectTab(index);
+        EXPECT_EQ(accessibility::unnamedControls(&d).join(QLatin1Char('\n')).toStdString(), "")
+            << "page " << index + 1;
+    }
+    EXPECT_EQ(accessibility::controlFor(control<QWidget>("cmdBrowse"), &d).name,
+              QStringLiteral("Browse..."));
 }
 
 } // namespace

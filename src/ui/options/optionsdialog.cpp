@@ -175,6 +175,8 @@ void OptionsDialog::createControls()
                         720, 525, 255);
     txtPathName = place(new QLineEdit(calculatorPage), "txtPathName", 1830, 945, 1905, 360);
     txtPathName->setEnabled(false);
+    // The caption beside the box names it for a screen reader, as it does for the eye.
+    txtPathName->setAccessibleName(QStringLiteral("Path"));
     cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), calculatorPage), "cmdBrowse",
                       2640, 1425, 1065, 360);
     cmdBrowse->setEnabled(false);
