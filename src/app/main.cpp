@@ -30,7 +30,6 @@ int main(int argc, char* argv[])
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tralumet 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
 
     // A close request by signal closes every window as the user would: the main window saves its
