@@ -3,10 +3,18 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,6 +22,34 @@ namespace {
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
 // Milliseconds after which a lock without an owner is taken over.
 constexpr qint64 OwnerlessLockAge = 5000;
+// The socket's address, or false when the path does not fit one.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (size_t(encoded.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
+// Sends the request to a listening first instance; false when nobody listens there.
+bool sendRequest(const QString& path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, activateRequest.constData(), size_t(activateRequest.size()), MSG_NOSIGNAL)
+            == activateRequest.size();
+    ::close(fd);
+    return sent;
+}
+
 } // namespace
 
 QString userRuntimeFolder()
@@ -29,17 +65,21 @@ InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
     QDir().mkpath(folder);
     // Only a lock whose owner has died is stale, however old it is.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, &InstanceGuard::onNewConnection);
+}
+
+InstanceGuard::~InstanceGuard()
+{
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        QFile::remove(m_socketName);
+    }
 }
 
 bool InstanceGuard::acquire()
 {
     if (!m_lock.tryLock(0) && !(takeOwnerlessLock() && m_lock.tryLock(0)))
         return false;
-    // We hold the lock, so any socket file left here belongs to a crashed instance.
-    QLocalServer::removeServer(m_socketName);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.listen(m_socketName);
+    listen();
     return true;
 }
 
@@ -47,19 +87,33 @@ bool InstanceGuard::activateFirstInstance(int timeoutMs)
 {
     // The first instance may have taken the lock a moment ago and not be listening yet.
     const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_socketName);
-        if (socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime())))) {
-            socket.write(activateRequest);
-            const bool sent
-                = socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())));
-            socket.disconnectFromServer();
-            return sent;
-        }
+    do {
+        if (sendRequest(m_socketName))
+            return true;
         QThread::msleep(20);
-    }
+    } while (!deadline.hasExpired());
     return false;
+}
+
+void InstanceGuard::listen()
+{
+    // We hold the lock, so any socket file left here belongs to a crashed instance.
+    QFile::remove(m_socketName);
+    sockaddr_un address;
+    if (!socketAddress(m_socketName, address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    // Only this user may ask; the runtime folder is the user's own as well.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
 }
 
 bool InstanceGuard::takeOwnerlessLock()
@@ -81,11 +135,23 @@ bool InstanceGuard::takeOwnerlessLock()
 
 void InstanceGuard::onNewConnection()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().startsWith(activateRequest.trimmed()))
+    for (;;) {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0)
+            return;
+        // The request is a few bytes sent at once; a client that sends something else, or
+        // nothing yet, is simply not a request.
+        auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        connect(reader, &QSocketNotifier::activated, this, [this, reader, client] {
+            char buffer[16];
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            if (got > 0 && QByteArray(buffer, int(got)).startsWith(activateRequest.trimmed()))
                 emit activationRequested();
+            reader->setEnabled(false);
+            ::close(client);
+            reader->deleteLater();
         });
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -14,12 +13,16 @@ QString userRuntimeFolder();
 // on a local socket beside it; a later one finds the lock taken and asks over the socket for the
 // first instance's window to come to the front. A crashed instance's lock and socket are stale and
 // do not block the next start.
+//
+// The socket is a plain Unix-domain socket rather than QLocalServer, whose library brings a dozen
+// more shared libraries (Kerberos, proxy support) into every start for one message.
 class InstanceGuard : public QObject
 {
     Q_OBJECT
 public:
     explicit InstanceGuard(const QString& name = QStringLiteral("tralumet95"),
                            const QString& folder = userRuntimeFolder());
+    ~InstanceGuard() override;
 
     // True when this process is now the first instance.
     bool acquire();
@@ -31,13 +34,14 @@ signals:
     void activationRequested();
 
 private:
+    void listen();
     void onNewConnection();
     bool takeOwnerlessLock();
 
     QString m_socketName;
     QString m_lockName;
     QLockFile m_lock;
-    QLocalServer m_server;
+    int m_listener = -1;
 };
 
 } // namespace platform

@@ -177,10 +177,12 @@ TEST_F(ProgramRuns, ASessionEndSavesAndAKillDuringTheExitLeavesOneWholeFile)
 
 TEST_F(ProgramRuns, TwentyStartsAtOnceLeaveOneRunningAndNineteenMessages)
 {
-    // Each start waits at a barrier, then all go at once.
+    // Each start waits at a barrier, then all go at once. The barrier sleeps rather than spins,
+    // so twenty waiting shells do not starve a small machine.
     const QString go = home.path() + "/go";
-    const QString script = QStringLiteral("touch \"$0.$$\"; while [ ! -e \"$0\" ]; do :; done; "
-                                          "exec \"$1\"");
+    const QString script
+        = QStringLiteral("touch \"$0.$$\"; while [ ! -e \"$0\" ]; do sleep 0.005; done; "
+                         "exec \"$1\"");
     std::vector<QProcess*> starts;
     for (int i = 0; i < 20; ++i)
         starts.push_back(start("/bin/sh", {"-c", script, go, QStringLiteral(TRALUMET_PROGRAM)}));
