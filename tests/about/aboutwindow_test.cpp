@@ -94,7 +94,7 @@ TEST_F(AboutWindowTest, WindowLabelsAndButtonAreAsDesigned)
     EXPECT_EQ(pixelsToTwips(about.height()), 2400);
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
 
-    struct LabelSpec
+    struct ExpectedLabel
     {
         const char* name;
         const char* text;
@@ -103,7 +103,7 @@ TEST_F(AboutWindowTest, WindowLabelsAndButtonAreAsDesigned)
         qreal points;
         QColor colour; // invalid: the window's own text colour
     };
-    const LabelSpec labels[] = {
+    const ExpectedLabel labels[] = {
         {"Label1", "About Tralumet 95", 150, 0, 24, QColor(128, 0, 0)},
         {"Label2", "Tralumet 95", 150, 510, 12, QColor(0, 0, 128)},
         {"Label3", "A Metric / Standard conversion utility for Windows 95.", 150, 810, 12, {}},
@@ -118,18 +118,18 @@ TEST_F(AboutWindowTest, WindowLabelsAndButtonAreAsDesigned)
     const QColor defaultText = about.palette().color(QPalette::WindowText);
     auto* cmdOk = about.findChild<QPushButton*>(QStringLiteral("cmdOk"));
     ASSERT_NE(cmdOk, nullptr);
-    for (const LabelSpec& spec : labels) {
-        SCOPED_TRACE(spec.name);
-        auto* label = about.findChild<QLabel*>(QString::fromLatin1(spec.name));
+    for (const ExpectedLabel& expected : labels) {
+        SCOPED_TRACE(expected.name);
+        auto* label = about.findChild<QLabel*>(QString::fromLatin1(expected.name));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromUtf8(spec.text));
-        EXPECT_EQ(pixelsToTwips(label->x()), spec.left);
-        EXPECT_EQ(pixelsToTwips(label->y()), spec.top);
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
+        EXPECT_EQ(pixelsToTwips(label->x()), expected.left);
+        EXPECT_EQ(pixelsToTwips(label->y()), expected.top);
         EXPECT_TRUE(label->font().bold());
-        EXPECT_EQ(label->font().pointSizeF(), spec.points);
+        EXPECT_EQ(label->font().pointSizeF(), expected.points);
         EXPECT_EQ(label->font().family(), family);
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
-                  spec.colour.isValid() ? spec.colour : defaultText);
+                  expected.colour.isValid() ? expected.colour : defaultText);
         // The whole text shows, inside the window and clear of the button.
         EXPECT_TRUE(about.rect().contains(label->geometry()));
         EXPECT_FALSE(label->geometry().intersects(cmdOk->geometry()));

@@ -11,29 +11,29 @@ using platform::twipsToPixels;
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
-    struct PanelSpec
+    struct PanelLayout
     {
         const char* text;
         Qt::Alignment alignment;
         int widthTwips;
         bool spring;
     };
-    const PanelSpec specs[4] = {
+    const PanelLayout layouts[4] = {
         {"Tralumet", Qt::AlignLeft | Qt::AlignVCenter, 3000, true},
         {"", Qt::AlignCenter, 1525, false},
         {"", Qt::AlignCenter, 1000, false},
         {"", Qt::AlignCenter, 1050, false},
     };
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(specs[i].text), this);
+        auto* label = new QLabel(QString::fromLatin1(layouts[i].text), this);
         label->setObjectName(QStringLiteral("sbrMainPanel%1").arg(i + 1));
-        label->setAlignment(specs[i].alignment);
+        label->setAlignment(layouts[i].alignment);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (specs[i].spring)
-            label->setMinimumWidth(twipsToPixels(specs[i].widthTwips));
+        if (layouts[i].spring)
+            label->setMinimumWidth(twipsToPixels(layouts[i].widthTwips));
         else
-            label->setFixedWidth(twipsToPixels(specs[i].widthTwips));
-        addWidget(label, specs[i].spring ? 1 : 0);
+            label->setFixedWidth(twipsToPixels(layouts[i].widthTwips));
+        addWidget(label, layouts[i].spring ? 1 : 0);
         m_panels[i] = label;
     }
     refreshClock();
