@@ -3,6 +3,7 @@
 #include "platform/iniprofile.h"
 #include "platform/qtsettingsstore.h"
 #include "platform/twips.h"
+#include "support/programrun.h"
 #include "ui/main/mainwindow.h"
 
 #include <QFile>
@@ -166,22 +167,7 @@ TEST(SaveSettings, WritesTheTenEntriesInOrderWithThePositionClamped)
 class StoreRoundTrip : public testing::Test
 {
 protected:
-    struct Run
-    {
-        explicit Run(const QString& folder)
-            : store(folder),
-              profile(folder + QStringLiteral("/profile.ini")),
-              services {fake.messages, fake.clipboard, store,          profile,
-                        fake.starter,  fake.help,      fake.fileDialog},
-              window(services, state)
-        { }
-        fakes::FakePlatform fake;
-        platform::QtSettingsStore store;
-        platform::IniProfile profile;
-        platform::Platform services;
-        AppState state;
-        MainWindow window;
-    };
+    using Run = ProgramRun;
 
     QTemporaryDir dir;
     QString folder() const { return dir.path() + QStringLiteral("/Tralumet 95"); }

@@ -6,6 +6,7 @@
 #include "platform/iniprofile.h"
 #include "platform/qtsettingsstore.h"
 #include "platform/twips.h"
+#include "support/programrun.h"
 #include "ui/main/mainwindow.h"
 
 #include <QDir>
@@ -177,24 +178,6 @@ TEST_F(DamagedFiles, ProfileCutAtEveryByteGivesTheLayoutLeft)
                   QString::number(expected));
     }
 }
-
-// A whole run of the program, with the real store and profile and everything else faked.
-struct ProgramRun
-{
-    explicit ProgramRun(const QString& folder)
-        : store(folder),
-          profile(folder + QStringLiteral("/profile.ini")),
-          services {fake.messages, fake.clipboard, store,          profile,
-                    fake.starter,  fake.help,      fake.fileDialog},
-          window(services, state)
-    { }
-    fakes::FakePlatform fake;
-    platform::QtSettingsStore store;
-    platform::IniProfile profile;
-    platform::Platform services;
-    AppState state;
-    MainWindow window;
-};
 
 bool runningAsRoot()
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "fakes/fakeplatform.h"
+#include "platform/iniprofile.h"
+#include "platform/qtsettingsstore.h"
+#include "ui/main/mainwindow.h"
+
+// A whole run of the program on the real store and profile in `folder`, everything else faked.
+struct ProgramRun
+{
+    explicit ProgramRun(const QString& folder)
+        : store(folder),
+          profile(folder + QStringLiteral("/profile.ini")),
+          services {fake.messages, fake.clipboard, store,          profile,
+                    fake.starter,  fake.help,      fake.fileDialog},
+          window(services, state)
+    { }
+    fakes::FakePlatform fake;
+    platform::QtSettingsStore store;
+    platform::IniProfile profile;
+    platform::Platform services;
+    AppState state;
+    MainWindow window;
+};
