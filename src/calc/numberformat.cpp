@@ -1,5 +1,7 @@
 #include "calc/numberformat.h"
 
+#include "convert/numeric.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -83,59 +85,21 @@ QString formatNumber(long double value, const QLocale& locale)
 
 std::optional<long double> parseNumber(const QString& input, const QLocale& locale)
 {
+    // Pasted text often carries a tab or a line end around the number.
     const QString text = input.trimmed();
-    if (text.isEmpty() || text.size() > 200)
+    if (text.size() > 200)
         return std::nullopt;
-    const QString point = locale.decimalPoint();
-    QByteArray plain;
-    qsizetype i = 0;
-    if (text.at(0) == QLatin1Char('-') || text.at(0) == QLatin1Char('+'))
-        plain += text.at(i++).toLatin1();
-    int mantissaDigits = 0;
-    bool seenPoint = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            plain += char(c.unicode());
-            ++mantissaDigits;
-        } else if (!seenPoint && (c == QLatin1Char('.') || text.mid(i, point.size()) == point)) {
-            seenPoint = true;
-            plain += '.';
-            if (c != QLatin1Char('.'))
-                i += point.size() - 1;
-        } else {
-            break;
-        }
-    }
-    if (mantissaDigits == 0)
+    // The converter's grammar, read at the calculator's own precision.
+    const std::optional<std::string> spelled = convert::plainSpelling(text, locale);
+    if (!spelled)
         return std::nullopt;
-    bool negativeExponent = false;
-    if (i < text.size()) {
-        if (text.at(i) != QLatin1Char('e') && text.at(i) != QLatin1Char('E'))
-            return std::nullopt;
-        plain += 'e';
-        ++i;
-        if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-            negativeExponent = text.at(i) == QLatin1Char('-');
-            plain += text.at(i++).toLatin1();
-        }
-        int exponentDigits = 0;
-        for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
-             ++i) {
-            plain += char(text.at(i).unicode());
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0 || i != text.size())
-            return std::nullopt;
-    }
-    // from_chars takes no leading "+".
-    const char* begin = plain.constData() + (plain.startsWith('+') ? 1 : 0);
+    const char* first = spelled->data();
+    const char* last = first + spelled->size();
     long double value = 0;
-    const auto parsed = std::from_chars(begin, plain.constData() + plain.size(), value);
-    if (parsed.ec == std::errc::result_out_of_range && negativeExponent)
+    const auto parsed = std::from_chars(first, last, value);
+    if (parsed.ec == std::errc::result_out_of_range && !convert::tooLargeToRead(*spelled))
         return 0.0L;
-    if (parsed.ec != std::errc() || parsed.ptr != plain.constData() + plain.size()
-        || !std::isfinite(value))
+    if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(value))
         return std::nullopt;
     return value == 0 ? 0.0L : value;
 }

@@ -72,9 +72,9 @@ bool normalise(const QString& text, const QLocale& locale, std::string& out)
     return i == end;
 }
 
-// For a spelling that std::from_chars found out of range: whether the value lies beyond the
-// largest double (rather than too close to zero).
-bool tooLarge(const std::string& spelled)
+} // namespace
+
+bool tooLargeToRead(const std::string& spelled)
 {
     const size_t e = spelled.find('e');
     const std::string mantissa = spelled.substr(0, e);
@@ -96,27 +96,32 @@ bool tooLarge(const std::string& spelled)
     return order + exponent > 0;
 }
 
-} // namespace
+std::optional<std::string> plainSpelling(const QString& text, const QLocale& locale)
+{
+    std::string spelled;
+    if (!normalise(text, locale, spelled))
+        return std::nullopt;
+    return spelled;
+}
 
 bool isNumeric(const QString& text, const QLocale& locale)
 {
-    std::string spelled;
-    return normalise(text, locale, spelled);
+    return plainSpelling(text, locale).has_value();
 }
 
 NumberReading readNumber(const QString& text, const QLocale& locale)
 {
-    std::string spelled;
-    if (!normalise(text, locale, spelled))
+    const std::optional<std::string> spelled = plainSpelling(text, locale);
+    if (!spelled)
         return {};
     double value = 0;
-    const char* first = spelled.data();
-    const char* last = first + spelled.size();
+    const char* first = spelled->data();
+    const char* last = first + spelled->size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range) {
         // Too small to tell from zero reads as zero; too large has no value.
-        if (!tooLarge(spelled))
-            return {Reading::Number, spelled.front() == '-' ? -0.0 : 0.0};
+        if (!tooLargeToRead(*spelled))
+            return {Reading::Number, spelled->front() == '-' ? -0.0 : 0.0};
         return {Reading::OutOfRange, 0};
     }
     if (error != std::errc() || end != last || !std::isfinite(value))

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace convert {
 
@@ -17,6 +18,13 @@ struct NumberReading
     Reading status = Reading::NotNumeric;
     double value = 0;
 };
+
+// The number spelt as std::from_chars reads it ("." as the point, no "+"), or nothing when the
+// text does not fit the grammar; for callers that read it at another precision.
+std::optional<std::string> plainSpelling(const QString& text, const QLocale& locale = QLocale());
+// For a spelling that std::from_chars found out of range: whether it lies beyond the largest
+// value of the type (rather than too close to zero).
+bool tooLargeToRead(const std::string& spelling);
 
 // The numeric test.
 bool isNumeric(const QString& text, const QLocale& locale = QLocale());

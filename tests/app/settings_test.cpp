@@ -4,6 +4,7 @@
 #include "platform/qtsettingsstore.h"
 #include "platform/twips.h"
 #include "support/programrun.h"
+#include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
 
 #include <QFile>
@@ -14,34 +15,9 @@ namespace {
 
 using Entries = std::initializer_list<std::tuple<const char*, const char*, const char*>>;
 
-Settings defaults()
-{
-    Settings s;
-    s.FormTop = 1000;
-    s.FormLeft = 1000;
-    s.ToolBarVisible = True;
-    s.ToolBarPosition = 1;
-    s.StatusBarVisible = True;
-    s.ShowDate = True;
-    s.ShowTime = True;
-    s.CalcStyle = QStringLiteral("1");
-    s.UseWinCalc = True;
-    s.UserAppPath = QStringLiteral("calc.exe");
-    return s;
-}
-
 void expectSettings(const Settings& actual, const Settings& expected)
 {
-    EXPECT_EQ(actual.FormTop, expected.FormTop);
-    EXPECT_EQ(actual.FormLeft, expected.FormLeft);
-    EXPECT_EQ(actual.ToolBarVisible, expected.ToolBarVisible);
-    EXPECT_EQ(actual.ToolBarPosition, expected.ToolBarPosition);
-    EXPECT_EQ(actual.StatusBarVisible, expected.StatusBarVisible);
-    EXPECT_EQ(actual.ShowDate, expected.ShowDate);
-    EXPECT_EQ(actual.ShowTime, expected.ShowTime);
-    EXPECT_EQ(actual.CalcStyle, expected.CalcStyle);
-    EXPECT_EQ(actual.UseWinCalc, expected.UseWinCalc);
-    EXPECT_EQ(actual.UserAppPath, expected.UserAppPath);
+    EXPECT_EQ(describe(actual), describe(expected));
 }
 
 struct LoadCase
@@ -123,7 +99,7 @@ TEST(LoadSettings, FromStoreContentsToTheRecord)
                       QString::fromLatin1(text));
         AppState state;
         LoadSettings(state, store, profile);
-        Settings expected = defaults();
+        Settings expected = defaultSettings();
         c.change(expected);
         expectSettings(state.settings, expected);
     }
@@ -136,7 +112,7 @@ TEST(LoadSettings, AFailingStoreGivesTheDefaults)
     store.failing = true;
     AppState state;
     LoadSettings(state, store, profile);
-    expectSettings(state.settings, defaults());
+    expectSettings(state.settings, defaultSettings());
     // Nothing was remembered of the calculator layout, so nothing is put back at exit.
     EXPECT_FALSE(state.layoutRemembered);
 }
@@ -145,7 +121,7 @@ TEST(SaveSettings, WritesTheTenEntriesInOrderWithThePositionClamped)
 {
     fakes::FakeStore store;
     AppState state;
-    state.settings = defaults();
+    state.settings = defaultSettings();
     state.settings.ToolBarPosition = 2;
     state.settings.UseWinCalc = False;
     SaveSettings(state, store, {40000, -40000});
@@ -232,7 +208,7 @@ TEST_F(StoreRoundTrip, AnUnwritableFolderLosesOnlyThisRun)
     blocker.close();
     {
         Run run(folder());
-        expectSettings(run.state.settings, defaults());
+        expectSettings(run.state.settings, defaultSettings());
         run.window.close();
     }
     EXPECT_TRUE(QFileInfo(folder()).isFile());

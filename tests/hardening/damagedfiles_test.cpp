@@ -7,6 +7,7 @@
 #include "platform/qtsettingsstore.h"
 #include "platform/twips.h"
 #include "support/programrun.h"
+#include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
 
 #include <QDir>
@@ -21,26 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-Settings defaults()
-{
-    fakes::FakeStore empty;
-    fakes::FakeProfile profile;
-    AppState state;
-    LoadSettings(state, empty, profile);
-    return state.settings;
-}
-
-std::string describe(const Settings& s)
-{
-    return QStringList {QString::number(s.FormTop),          QString::number(s.FormLeft),
-                        QString::number(s.ToolBarVisible),   QString::number(s.ToolBarPosition),
-                        QString::number(s.StatusBarVisible), QString::number(s.ShowDate),
-                        QString::number(s.ShowTime),         s.CalcStyle,
-                        QString::number(s.UseWinCalc),       s.UserAppPath}
-        .join(QLatin1Char('|'))
-        .toStdString();
-}
 
 // What an INI file of our own writing still says when it has been cut short: complete and cut
 // lines "key=value" count, and a line without "=" or a section header without its "]" is
@@ -87,7 +68,7 @@ protected:
     // A record unlike the defaults in every field, as a clean run saves it.
     static Settings changed()
     {
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.FormTop = -300;
         s.FormLeft = 4500;
         s.ToolBarVisible = False;
@@ -169,7 +150,7 @@ TEST_F(DamagedFiles, ProfileCutAtEveryByteGivesTheLayoutLeft)
         const qint16 expected = layoutValue(readCutFile(cut).value("SciCalc/layout"));
         platform::IniProfile profile(profileFile());
         AppState state;
-        state.settings = defaults();
+        state.settings = defaultSettings();
         RememberCalcLayout(state, profile);
         EXPECT_EQ(state.OldLayout, expected);
         // The layout found goes back at exit, into a file that reads.
@@ -254,7 +235,8 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
         const QFileInfo before(settingsFile());
         {
             ProgramRun run(folder());
-            EXPECT_EQ(describe(run.state.settings), describe(c.loads ? changed() : defaults()));
+            EXPECT_EQ(describe(run.state.settings),
+                      describe(c.loads ? changed() : defaultSettings()));
             EXPECT_EQ(run.window.pos(),
                       QPoint(platform::twipsToPixels(run.state.settings.FormLeft),
                              platform::twipsToPixels(run.state.settings.FormTop)));
@@ -295,7 +277,7 @@ TEST_F(DamagedFiles, HostileProfilesGiveTheStandardLayoutAndTheExitWritesAGoodOn
         const QFileInfo before(profileFile());
         {
             ProgramRun run(folder());
-            EXPECT_EQ(describe(run.state.settings), describe(defaults()));
+            EXPECT_EQ(describe(run.state.settings), describe(defaultSettings()));
             EXPECT_TRUE(run.state.layoutRemembered);
             EXPECT_EQ(run.state.OldLayout, c.loads ? 0 : 1);
             run.window.close();
