@@ -7,6 +7,13 @@
 
 namespace platform {
 
+QString iniText(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
 IniFileState iniFileState(const QString& fileName)
 {
     // Follows symlinks: a link to a regular file of ours is as good as the file.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <functional>
 
@@ -17,6 +18,10 @@ enum class IniFileState { Missing, Usable, TooLarge, NotAFile };
 constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 IniFileState iniFileState(const QString& fileName);
+
+// The text of a value read from an INI file. A hand-edited value with an unquoted comma reads as
+// a list; its text is kept as written.
+QString iniText(const QVariant& value);
 
 // Writes a new file in place of `fileName` in one step: `fill` sets the entries of a fresh file
 // beside it, which then replaces the old one, so a kill leaves either file whole. False when the

@@ -20,11 +20,8 @@ QString IniProfile::getProfileString(const QString& section, const QString& key,
     // As with the settings, a damaged line does not hide the entries around it.
     if (file.status() != QSettings::AccessError) {
         const QVariant value = file.value(section + QLatin1Char('/') + key);
-        if (value.isValid()) {
-            text = value.userType() == QMetaType::QStringList
-                ? value.toStringList().join(QLatin1Char(','))
-                : value.toString();
-        }
+        if (value.isValid())
+            text = iniText(value);
     }
     // The buffer keeps room for its terminator.
     return text.left(qMax(0, bufferSize - 1));

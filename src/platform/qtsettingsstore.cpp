@@ -49,10 +49,7 @@ std::optional<QString> QtSettingsStore::read(const QString& application, const Q
     const QVariant value = file.settings->value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultText;
-    // A hand-edited value with an unquoted comma reads as a list; keep the text as written.
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return iniText(value);
 }
 
 void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
