@@ -1,8 +1,8 @@
 #include "calc/calculatorwindow.h"
 
+#include "external/layoutentry.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
-#include "platform/profile.h"
 
 #include <QActionGroup>
 #include <QGridLayout>
@@ -21,9 +21,6 @@ using calc::Key;
 using calc::Mode;
 
 namespace {
-
-const QString layoutSection = QStringLiteral("SciCalc");
-const QString layoutKey = QStringLiteral("layout");
 
 enum class Role { Digit, Operator, Memory, Function };
 
@@ -200,10 +197,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     buildMenus();
     buildKeys();
 
-    // Only the first character counts; "0" is the scientific layout, anything else standard.
-    const QString entry
-        = m_profile.getProfileString(layoutSection, layoutKey, QStringLiteral("1"), 2);
-    showLayout(entry == QLatin1String("0") ? Mode::Scientific : Mode::Standard);
+    showLayout(readCalcLayout(m_profile) == ScientificLayout ? Mode::Scientific : Mode::Standard);
 }
 
 void CalculatorWindow::buildMenus()
@@ -412,9 +406,8 @@ void CalculatorWindow::showLayout(Mode mode)
 
 void CalculatorWindow::chooseLayout(Mode mode)
 {
-    m_profile.writeProfileString(layoutSection, layoutKey,
-                                 mode == Mode::Scientific ? QStringLiteral("0")
-                                                          : QStringLiteral("1"));
+    writeCalcLayout(m_profile,
+                    QString::number(mode == Mode::Scientific ? ScientificLayout : StandardLayout));
     showLayout(mode);
 }
 

@@ -1,5 +1,6 @@
 #include "calc/calculatorwindow.h"
 
+#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
 
 #include <QAction>
@@ -75,6 +76,29 @@ TEST_F(CalculatorWindowTest, OpensInTheLayoutTheEntryNames)
         EXPECT_TRUE(window->button(Key::Digit7)->isVisibleTo(window.get()));
         // Reading is all it does at start.
         EXPECT_EQ(profile.log, QStringList {QStringLiteral("read SciCalc/layout")});
+    }
+}
+
+// The calculator opens scientific exactly when the program remembers the scientific layout from
+// the same entry, so the layout put back at exit is the one the calculator showed before the run.
+TEST_F(CalculatorWindowTest, ReadsTheEntryAsTheProgramDoes)
+{
+    const char* entries[]
+        = {nullptr, "", "0", "0x", "01", "1", "2", "9", "10", " 0", "x", "-0", "\u0660", "\uff10"};
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry ? entry : "(absent)");
+        profile.entries.clear();
+        if (entry)
+            profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromUtf8(entry));
+        const Mode opened = open()->layoutMode();
+
+        AppState state;
+        state.settings.UseWinCalc = True;
+        state.settings.CalcStyle = QStringLiteral("1");
+        RememberCalcLayout(state, profile);
+        ASSERT_TRUE(state.layoutRemembered);
+        EXPECT_EQ(state.OldLayout == ScientificLayout, opened == Mode::Scientific)
+            << state.OldLayout;
     }
 }
 
