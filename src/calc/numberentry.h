@@ -13,7 +13,7 @@ class NumberEntry
 public:
     bool isOpen() const { return m_open; }
     // Opens the entry on `number`, a plain "-12.5" in C form without exponent.
-    void open(const QString& number = QStringLiteral("0"));
+    void open(const QString& number);
     void close() { m_open = false; }
 
     // Each returns false, and changes nothing, when the entry is full or the key has no place.
