@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs of it.
+#   check-install.sh BUILD_DIR VERSION
 set -euo pipefail
 build_dir=$1
+version=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
@@ -21,4 +23,9 @@ for size in 16 32 48 64 128 256; do
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+# The version is filled in from the project when the files are configured.
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" \
+    || { echo "the metainfo does not release version $version" >&2; exit 1; }
+grep -q "its version ($version)" "$prefix/share/tralumet95/tralum95.hlp" \
+    || { echo "the help document does not name version $version" >&2; exit 1; }
 echo "install checks passed"

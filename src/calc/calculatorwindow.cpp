@@ -1,14 +1,15 @@
 #include "calc/calculatorwindow.h"
 
+#include "external/layoutentry.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
-#include "platform/profile.h"
 
 #include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,17 +23,19 @@ using calc::Mode;
 
 namespace {
 
-const QString layoutSection = QStringLiteral("SciCalc");
-const QString layoutKey = QStringLiteral("layout");
-
 enum class Role { Digit, Operator, Memory, Function };
+
+// The keyboard keys that press a key, separated by spaces; its tool tip names the first. One
+// character is typed text, a letter in either case; anything longer names a key with its
+// modifiers ("F9", "Ctrl+L"). Empty for a key the keyboard does not reach.
+using Bindings = const char*;
 
 struct KeyInfo
 {
     Key key;
     const char* caption; // UTF-8
     const char* name;
-    const char* hint; // the keyboard key, or empty
+    Bindings keys;
     Role role;
     int row;
     int column;
@@ -47,23 +50,23 @@ const KeyInfo keyTable[] = {
     {Key::Digit7, "7", "Seven", "7", Role::Digit, 2, 6},
     {Key::Digit8, "8", "Eight", "8", Role::Digit, 2, 7},
     {Key::Digit9, "9", "Nine", "9", Role::Digit, 2, 8},
-    {Key::Divide, "÷", "Divide", "/", Role::Operator, 2, 9},
+    {Key::Divide, "÷", "Divide", "/ ÷", Role::Operator, 2, 9},
     {Key::Sqrt, "√", "Square root", "@", Role::Function, 2, 10},
     {Key::Digit4, "4", "Four", "4", Role::Digit, 3, 6},
     {Key::Digit5, "5", "Five", "5", Role::Digit, 3, 7},
     {Key::Digit6, "6", "Six", "6", Role::Digit, 3, 8},
-    {Key::Multiply, "×", "Multiply", "*", Role::Operator, 3, 9},
+    {Key::Multiply, "×", "Multiply", "* ×", Role::Operator, 3, 9},
     {Key::Percent, "%", "Percent", "%", Role::Function, 3, 10},
     {Key::Digit1, "1", "One", "1", Role::Digit, 4, 6},
     {Key::Digit2, "2", "Two", "2", Role::Digit, 4, 7},
     {Key::Digit3, "3", "Three", "3", Role::Digit, 4, 8},
-    {Key::Subtract, "−", "Subtract", "-", Role::Operator, 4, 9},
+    {Key::Subtract, "−", "Subtract", "- −", Role::Operator, 4, 9},
     {Key::Reciprocal, "1/x", "Reciprocal", "R", Role::Function, 4, 10},
     {Key::Digit0, "0", "Zero", "0", Role::Digit, 5, 6},
     {Key::Sign, "+/−", "Change sign", "F9", Role::Digit, 5, 7},
-    {Key::Decimal, ".", "Decimal separator", ".", Role::Digit, 5, 8},
+    {Key::Decimal, ".", "Decimal separator", ". ,", Role::Digit, 5, 8},
     {Key::Add, "+", "Add", "+", Role::Operator, 5, 9},
-    {Key::Equals, "=", "Equals", "Enter", Role::Operator, 5, 10},
+    {Key::Equals, "=", "Equals", "Enter Return =", Role::Operator, 5, 10},
     {Key::MemoryClear, "MC", "Memory clear", "Ctrl+L", Role::Memory, 2, 5},
     {Key::MemoryRecall, "MR", "Memory recall", "Ctrl+R", Role::Memory, 3, 5},
     {Key::MemoryStore, "MS", "Memory store", "Ctrl+M", Role::Memory, 4, 5},
@@ -95,13 +98,25 @@ struct WideKeyInfo
     Key key;
     const char* caption;
     const char* name;
-    const char* hint;
+    Bindings keys;
 };
 
 const WideKeyInfo clearingKeys[] = {
     {Key::Backspace, "Backspace", "Backspace", "Backspace"},
     {Key::ClearEntry, "CE", "Clear entry", "Del"},
     {Key::Clear, "C", "Clear", "Esc"},
+};
+
+const struct
+{
+    calc::AngleUnit unit;
+    const char* caption;
+    const char* name;
+    Bindings keys;
+} angleUnits[] = {
+    {calc::AngleUnit::Degrees, "Deg", "Degrees", "F2"},
+    {calc::AngleUnit::Radians, "Rad", "Radians", "F3"},
+    {calc::AngleUnit::Grads, "Grad", "Grads", "F4"},
 };
 
 QColor roleColor(Role role)
@@ -118,69 +133,47 @@ QColor roleColor(Role role)
     return QColor(96, 0, 128);
 }
 
-QString toolTipFor(const char* name, const char* hint)
+QString toolTipFor(const char* name, const QString& keys)
 {
     const QString text = QString::fromUtf8(name);
-    return *hint ? text + QStringLiteral(" (") + QString::fromUtf8(hint) + QLatin1Char(')') : text;
+    const QString shown = keys.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    return shown.isEmpty() ? text : text + QStringLiteral(" (") + shown + QLatin1Char(')');
 }
 
-// Keys typed as characters, for both layouts; the engine refuses the scientific ones in the
-// standard layout.
-std::optional<Key> keyForCharacter(QChar c)
+// Keypad keys and Shift count as the plain key: Shift types the character already.
+bool isBound(Bindings keys, const QKeyEvent& event)
 {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return Key(int(Key::Digit0) + (c.unicode() - '0'));
-    switch (c.toLower().unicode()) {
-    case '.':
-    case ',':
-        return Key::Decimal;
-    case '+':
-        return Key::Add;
-    case '-':
-    case 0x2212:
-        return Key::Subtract;
-    case '*':
-    case 0x00D7:
-        return Key::Multiply;
-    case '/':
-    case 0x00F7:
-        return Key::Divide;
-    case '=':
-        return Key::Equals;
-    case '%':
-        return Key::Percent;
-    case '@':
-        return Key::Sqrt;
-    case 'r':
-        return Key::Reciprocal;
-    case '(':
-        return Key::OpenParen;
-    case ')':
-        return Key::CloseParen;
-    case '^':
-        return Key::Power;
-    case '!':
-        return Key::Factorial;
-    case 's':
-        return Key::Sin;
-    case 'o':
-        return Key::Cos;
-    case 't':
-        return Key::Tan;
-    case 'l':
-        return Key::Log;
-    case 'n':
-        return Key::Ln;
-    case 'p':
-        return Key::Pi;
-    case 'e':
-        return Key::Exp;
-    case 'm':
-        return Key::Mod;
-    case 'i':
-        return Key::Int;
-    default:
-        break;
+    const Qt::KeyboardModifiers modifiers
+        = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString typed = event.text();
+    const QStringList bindings
+        = QString::fromUtf8(keys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& binding : bindings) {
+        if (binding.size() == 1) {
+            if (modifiers == Qt::NoModifier && typed.size() == 1
+                && typed.at(0).toLower() == binding.at(0).toLower())
+                return true;
+            continue;
+        }
+        const QKeySequence sequence = QKeySequence::fromString(binding, QKeySequence::PortableText);
+        if (sequence.count() == 1
+            && sequence[0] == QKeyCombination(modifiers, Qt::Key(event.key())))
+            return true;
+    }
+    return false;
+}
+
+// The same key is typed for both layouts; the engine refuses the scientific ones in the
+// standard layout.
+std::optional<Key> boundKey(const QKeyEvent& event)
+{
+    for (const KeyInfo& info : keyTable) {
+        if (isBound(info.keys, event))
+            return info.key;
+    }
+    for (const WideKeyInfo& info : clearingKeys) {
+        if (isBound(info.keys, event))
+            return info.key;
     }
     return std::nullopt;
 }
@@ -200,10 +193,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     buildMenus();
     buildKeys();
 
-    // Only the first character counts; "0" is the scientific layout, anything else standard.
-    const QString entry
-        = m_profile.getProfileString(layoutSection, layoutKey, QStringLiteral("1"), 2);
-    showLayout(entry == QLatin1String("0") ? Mode::Scientific : Mode::Standard);
+    showLayout(readCalcLayout(m_profile) == ScientificLayout ? Mode::Scientific : Mode::Standard);
 }
 
 void CalculatorWindow::buildMenus()
@@ -308,10 +298,10 @@ void CalculatorWindow::buildKeys()
     m_parenIndicator = makeIndicator("parenIndicator", "Parentheses still open");
     place(m_parenIndicator, 1, 4);
 
-    const auto setUp = [&](QPushButton* button, Key key, const char* name, const char* hint) {
+    const auto setUp = [&](QPushButton* button, Key key, const char* name, const QString& keys) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleName(QString::fromUtf8(name));
-        button->setToolTip(toolTipFor(name, hint));
+        button->setToolTip(toolTipFor(name, keys));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
         m_buttons.insert(key, button);
@@ -319,20 +309,17 @@ void CalculatorWindow::buildKeys()
 
     for (const KeyInfo& info : keyTable) {
         QString caption = QString::fromUtf8(info.caption);
-        const char* hint = info.hint;
-        QByteArray pointHint;
-        if (info.key == Key::Decimal) {
-            caption = locale().decimalPoint();
-            pointHint = caption.toUtf8();
-            hint = pointHint.constData();
-        }
+        QString keys = QString::fromUtf8(info.keys);
+        // Either point types it; the key and its tool tip show the one of the locale.
+        if (info.key == Key::Decimal)
+            caption = keys = locale().decimalPoint();
         auto* button = new QPushButton(caption, central);
         button->setObjectName(QStringLiteral("key") + QString::fromUtf8(info.name).remove(' '));
         button->setFixedSize(keyWidth, keyHeight);
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText, roleColor(info.role));
         button->setPalette(palette);
-        setUp(button, info.key, info.name, hint);
+        setUp(button, info.key, info.name, keys);
         place(button, info.row, info.column);
     }
 
@@ -353,7 +340,7 @@ void CalculatorWindow::buildKeys()
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText, roleColor(Role::Operator));
         button->setPalette(palette);
-        setUp(button, info.key, info.name, info.hint);
+        setUp(button, info.key, info.name, QString::fromUtf8(info.keys));
         clearing->addWidget(button);
     }
     grids[2]->addLayout(clearing, 1, 0, 1, 5);
@@ -363,23 +350,12 @@ void CalculatorWindow::buildKeys()
     m_angleBox->setAccessibleName(QStringLiteral("Angle unit"));
     auto* angles = new QHBoxLayout(m_angleBox);
     angles->setContentsMargins(4, 0, 4, 0);
-    const struct
-    {
-        calc::AngleUnit unit;
-        const char* caption;
-        const char* name;
-        const char* hint;
-    } angleUnits[] = {
-        {calc::AngleUnit::Degrees, "Deg", "Degrees", "F2"},
-        {calc::AngleUnit::Radians, "Rad", "Radians", "F3"},
-        {calc::AngleUnit::Grads, "Grad", "Grads", "F4"},
-    };
     for (const auto& info : angleUnits) {
         auto* radio = new QRadioButton(QString::fromUtf8(info.caption), m_angleBox);
         radio->setObjectName(QStringLiteral("opt") + QString::fromUtf8(info.caption));
         radio->setFocusPolicy(Qt::NoFocus);
         radio->setAccessibleName(QString::fromUtf8(info.name));
-        radio->setToolTip(toolTipFor(info.name, info.hint));
+        radio->setToolTip(toolTipFor(info.name, QString::fromUtf8(info.keys)));
         radio->setChecked(info.unit == m_engine.angleUnit());
         const calc::AngleUnit unit = info.unit;
         connect(radio, &QRadioButton::toggled, this, [this, unit](bool on) {
@@ -412,9 +388,8 @@ void CalculatorWindow::showLayout(Mode mode)
 
 void CalculatorWindow::chooseLayout(Mode mode)
 {
-    m_profile.writeProfileString(layoutSection, layoutKey,
-                                 mode == Mode::Scientific ? QStringLiteral("0")
-                                                          : QStringLiteral("1"));
+    writeCalcLayout(m_profile,
+                    QString::number(mode == Mode::Scientific ? ScientificLayout : StandardLayout));
     showLayout(mode);
 }
 
@@ -455,58 +430,15 @@ void CalculatorWindow::pasteNumber()
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 {
-    std::optional<Key> key;
-    const Qt::KeyboardModifiers modifiers
-        = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (modifiers == Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_L:
-            key = Key::MemoryClear;
-            break;
-        case Qt::Key_R:
-            key = Key::MemoryRecall;
-            break;
-        case Qt::Key_M:
-            key = Key::MemoryStore;
-            break;
-        case Qt::Key_P:
-            key = Key::MemoryAdd;
-            break;
-        default:
-            break;
-        }
-    } else if (modifiers == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Enter:
-        case Qt::Key_Return:
-            key = Key::Equals;
-            break;
-        case Qt::Key_Backspace:
-            key = Key::Backspace;
-            break;
-        case Qt::Key_Escape:
-            key = Key::Clear;
-            break;
-        case Qt::Key_Delete:
-            key = Key::ClearEntry;
-            break;
-        case Qt::Key_F9:
-            key = Key::Sign;
-            break;
-        case Qt::Key_F2:
-        case Qt::Key_F3:
-        case Qt::Key_F4:
-            if (m_engine.mode() == Mode::Scientific) {
-                m_angleButtons.at(event->key() - Qt::Key_F2)->setChecked(true);
+    if (m_engine.mode() == Mode::Scientific) {
+        for (qsizetype i = 0; i < m_angleButtons.size(); ++i) {
+            if (isBound(angleUnits[i].keys, *event)) {
+                m_angleButtons.at(i)->setChecked(true);
                 return;
             }
-            break;
-        default:
-            if (event->text().size() == 1)
-                key = keyForCharacter(event->text().at(0));
-            break;
         }
     }
+    const std::optional<Key> key = boundKey(*event);
     if (!key) {
         QMainWindow::keyPressEvent(event);
         return;

@@ -17,8 +17,8 @@ class MessageBox;
 class Profile;
 } // namespace platform
 
-// The calculator window. It opens in the layout the profile entry [SciCalc] layout names
-// ("0" scientific, anything else standard) and writes the entry when the user switches.
+// The calculator window. It opens in the layout the calculator layout entry names and writes the
+// entry when the user switches.
 class CalculatorWindow : public QMainWindow
 {
     Q_OBJECT

@@ -14,8 +14,6 @@ namespace {
 // Results keep a few digits more than the display shows, so that the binary representation's
 // noise (0.1 + 0.2 = 0.30000000000000000001...) is rounded away before it can grow.
 constexpr int workDigits = std::numeric_limits<long double>::digits10;
-constexpr int maxEntryDigits = displayDigits;
-constexpr int maxExponentDigits = 4;
 // The largest n whose factorial the working type holds.
 constexpr int maxFactorial = std::numeric_limits<long double>::max_exponent10 > 4000 ? 1754 : 170;
 constexpr long double pi = std::numbers::pi_v<long double>;
@@ -24,12 +22,6 @@ constexpr long double halfPi = pi / 2;
 int decade(long double x)
 {
     return int(std::floor(std::log10(std::fabs(x))));
-}
-
-bool hasNonZeroDigit(const QString& digits)
-{
-    return std::any_of(digits.begin(), digits.end(),
-                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
 
 bool isWhole(long double x)
@@ -117,7 +109,7 @@ bool Engine::press(Key key)
         return true;
     case Key::MemoryRecall:
         m_value = m_memory;
-        m_entering = false;
+        m_entry.close();
         m_afterOperator = false;
         return true;
     case Key::MemoryStore: {
@@ -138,14 +130,14 @@ bool Engine::press(Key key)
     }
     case Key::OpenParen:
         m_groups.push_back(m_stack.size());
-        m_entering = false;
+        m_entry.close();
         m_afterOperator = false;
         return true;
     case Key::CloseParen:
         return pressCloseParen();
     case Key::Pi:
         m_value = pi;
-        m_entering = false;
+        m_entry.close();
         m_afterOperator = false;
         return true;
     case Key::Exp:
@@ -167,7 +159,7 @@ bool Engine::paste(const QString& text)
     if (hasError())
         clearAll();
     m_value = *number;
-    m_entering = false;
+    m_entry.close();
     m_afterOperator = false;
     return true;
 }
@@ -184,15 +176,7 @@ QString Engine::display() const
     case Error::None:
         break;
     }
-    if (!m_entering)
-        return formatNumber(m_value, m_locale);
-    QString text = m_negative ? QStringLiteral("-") : QString();
-    text += QString(m_mantissa).replace(QLatin1Char('.'), m_locale.decimalPoint());
-    if (m_exponentEntry) {
-        text += QStringLiteral("e") + QLatin1Char(m_exponentNegative ? '-' : '+')
-            + (m_exponent.isEmpty() ? QStringLiteral("0") : m_exponent);
-    }
-    return text;
+    return m_entry.isOpen() ? m_entry.text(m_locale) : formatNumber(m_value, m_locale);
 }
 
 void Engine::setMode(Mode mode)
@@ -204,60 +188,30 @@ void Engine::setMode(Mode mode)
         m_value = shown.value;
 }
 
-void Engine::startEntry()
+void Engine::startEntry(const QString& number)
 {
-    m_entering = true;
-    m_mantissa = QStringLiteral("0");
-    m_negative = false;
-    m_exponentEntry = false;
-    m_exponent.clear();
-    m_exponentNegative = false;
+    m_entry.open(number);
     m_afterOperator = false;
 }
 
 bool Engine::pressDigit(int digit)
 {
-    if (!m_entering)
+    if (!m_entry.isOpen())
         startEntry();
-    const QChar c = QLatin1Char(char('0' + digit));
-    if (m_exponentEntry) {
-        if (m_exponent.size() >= maxExponentDigits)
-            return false;
-        if (m_exponent == QLatin1String("0"))
-            m_exponent.clear();
-        if (digit != 0 || !m_exponent.isEmpty())
-            m_exponent += c;
-        return true;
-    }
-    if (m_mantissa == QLatin1String("0")) {
-        m_mantissa = c;
-        return true;
-    }
-    const qsizetype digits = m_mantissa.size() - m_mantissa.count(QLatin1Char('.'))
-        - (m_mantissa.startsWith(QLatin1Char('0')) ? 1 : 0);
-    if (digits >= maxEntryDigits)
-        return false;
-    m_mantissa += c;
-    return true;
+    return m_entry.addDigit(digit);
 }
 
 bool Engine::pressDecimal()
 {
-    if (!m_entering)
+    if (!m_entry.isOpen())
         startEntry();
-    if (m_exponentEntry || m_mantissa.contains(QLatin1Char('.')))
-        return false;
-    m_mantissa += QLatin1Char('.');
-    return true;
+    return m_entry.addDecimal();
 }
 
 bool Engine::pressSign()
 {
-    if (m_entering) {
-        if (m_exponentEntry)
-            m_exponentNegative = !m_exponentNegative;
-        else if (hasNonZeroDigit(m_mantissa))
-            m_negative = !m_negative;
+    if (m_entry.isOpen()) {
+        m_entry.changeSign();
         return true;
     }
     m_value = -m_value;
@@ -268,51 +222,30 @@ bool Engine::pressSign()
 // Exp starts the exponent of the number shown.
 bool Engine::pressExp()
 {
-    if (m_entering) {
-        if (m_exponentEntry)
-            return false;
-        m_exponentEntry = true;
-        return true;
-    }
+    if (m_entry.isOpen())
+        return m_entry.startExponent();
     const QString shown = formatNumber(m_value, QLocale::c());
     if (shown.contains(QLatin1Char('e')))
         return false;
-    startEntry();
-    m_negative = shown.startsWith(QLatin1Char('-'));
-    m_mantissa = m_negative ? shown.mid(1) : shown;
-    m_exponentEntry = true;
+    startEntry(shown);
+    m_entry.startExponent();
     return true;
 }
 
 bool Engine::pressBackspace()
 {
-    if (!m_entering)
+    if (!m_entry.isOpen())
         return false;
-    if (m_exponentEntry) {
-        if (!m_exponent.isEmpty())
-            m_exponent.chop(1);
-        else
-            m_exponentEntry = m_exponentNegative = false;
-        return true;
-    }
-    m_mantissa.chop(1);
-    if (m_mantissa.isEmpty())
-        m_mantissa = QStringLiteral("0");
-    if (!hasNonZeroDigit(m_mantissa))
-        m_negative = false;
+    m_entry.backspace();
     return true;
 }
 
 Engine::Outcome Engine::operand()
 {
-    if (!m_entering)
+    if (!m_entry.isOpen())
         return {m_value};
-    m_entering = false;
-    QString text = m_negative ? QStringLiteral("-") : QString();
-    text += m_mantissa;
-    if (m_exponentEntry && !m_exponent.isEmpty())
-        text += QStringLiteral("e") + QLatin1Char(m_exponentNegative ? '-' : '+') + m_exponent;
-    const std::optional<long double> number = parseNumber(text, QLocale::c());
+    const std::optional<long double> number = m_entry.value();
+    m_entry.close();
     if (!number)
         return {0, Error::Overflow};
     m_value = *number;
@@ -321,7 +254,7 @@ Engine::Outcome Engine::operand()
 
 void Engine::showResult(const Outcome& outcome)
 {
-    m_entering = false;
+    m_entry.close();
     if (outcome.error != Error::None) {
         clearAll();
         m_error = outcome.error;
@@ -442,7 +375,7 @@ void Engine::clearAll()
 {
     m_value = 0;
     m_error = Error::None;
-    m_entering = false;
+    m_entry.close();
     m_afterOperator = false;
     m_stack.clear();
     m_groups.clear();
@@ -457,7 +390,7 @@ void Engine::clearEntry()
         return;
     }
     m_value = 0;
-    m_entering = false;
+    m_entry.close();
 }
 
 Engine::Outcome Engine::apply(long double left, Op op, long double right) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/numberentry.h"
+
 #include <QLocale>
 #include <QString>
 #include <vector>
@@ -118,7 +120,7 @@ private:
     void clearAll();
     void clearEntry();
 
-    void startEntry();
+    void startEntry(const QString& number = QStringLiteral("0"));
     // The value the next operation works on: the entry being typed, or the value shown.
     Outcome operand();
     void showResult(const Outcome& outcome);
@@ -138,14 +140,7 @@ private:
     long double m_value = 0;
     Error m_error = Error::None;
 
-    // The number being typed: mantissa digits with at most one ".", and an exponent once Exp
-    // was pressed.
-    bool m_entering = false;
-    QString m_mantissa;
-    bool m_negative = false;
-    bool m_exponentEntry = false;
-    QString m_exponent;
-    bool m_exponentNegative = false;
+    NumberEntry m_entry;
 
     // True right after a binary operator, until an operand appears: a second operator then
     // replaces the first.

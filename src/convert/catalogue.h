@@ -5,8 +5,6 @@
 
 namespace convert {
 
-// Group codes; a group's code is also the string number of its first type.
-constexpr qint16 NoGroup = 0;
 constexpr int GroupCount = 5;
 // String number of the first group caption; group list index i has caption 90 + i.
 constexpr int FirstGroupString = 90;
@@ -17,7 +15,8 @@ struct UnitNames
     QString result;
 };
 
-// 100, 200, 300, 400 or 500 for list indices 0 to 4.
+// Group codes, 100, 200, 300, 400 or 500 for list indices 0 to 4; a group's code is also the
+// string number of its first type.
 std::optional<qint16> groupCode(int listIndex);
 // The string number of the group's last type: 111, 211, 306, 412 or 501.
 std::optional<int> lastTypeNumber(qint16 groupCode);

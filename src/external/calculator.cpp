@@ -1,6 +1,6 @@
 #include "external/calculator.h"
 
-#include "external/calclayout.h"
+#include "external/layoutentry.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -11,7 +11,7 @@ void RunCalculator(AppState& state, platform::Platform& services, QWidget* owner
     bool running = false;
     if (s.UseWinCalc) {
         // Written on every use: the calculator reads its layout when it starts.
-        services.profile.writeProfileString(CalcLayoutSection, CalcLayoutKey, s.CalcStyle);
+        writeCalcLayout(services.profile, s.CalcStyle);
         const std::optional<qint64> task
             = services.starter.start(QStringLiteral("calc.exe"), platform::NormalFocus);
         running = task && services.starter.activate(*task);

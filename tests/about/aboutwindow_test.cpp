@@ -1,6 +1,7 @@
 // frmAbout: its place beside the main window, its contents, and the keys that close it.
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/about/version.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -108,7 +109,7 @@ TEST_F(AboutWindowTest, WindowLabelsAndButtonAreAsDesigned)
         {"Label2", "Tralumet 95", 150, 510, 12, QColor(0, 0, 128)},
         {"Label3", "A Metric / Standard conversion utility for Windows 95.", 150, 810, 12, {}},
         {"Label5", "Version:", 150, 1515, 9.75, {}},
-        {"Label8", "3.5.0", 2220, 1515, 9.75, {}},
+        {"Label8", ProgramVersion, 2220, 1515, 9.75, {}},
         {"Label4", "Written By:", 150, 1800, 9.75, {}},
         {"Label7", "The Tralumet 95 developers", 2220, 1800, 9.75, {}},
         {"Label6", "E-Mail:", 150, 2100, 9.75, {}},

@@ -1,5 +1,6 @@
 #include "calc/calculatorwindow.h"
 
+#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
 
 #include <QAction>
@@ -78,6 +79,29 @@ TEST_F(CalculatorWindowTest, OpensInTheLayoutTheEntryNames)
     }
 }
 
+// The calculator opens scientific exactly when the program remembers the scientific layout from
+// the same entry, so the layout put back at exit is the one the calculator showed before the run.
+TEST_F(CalculatorWindowTest, ReadsTheEntryAsTheProgramDoes)
+{
+    const char* entries[]
+        = {nullptr, "", "0", "0x", "01", "1", "2", "9", "10", " 0", "x", "-0", "\u0660", "\uff10"};
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry ? entry : "(absent)");
+        profile.entries.clear();
+        if (entry)
+            profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromUtf8(entry));
+        const Mode opened = open()->layoutMode();
+
+        AppState state;
+        state.settings.UseWinCalc = True;
+        state.settings.CalcStyle = QStringLiteral("1");
+        RememberCalcLayout(state, profile);
+        ASSERT_TRUE(state.layoutRemembered);
+        EXPECT_EQ(state.OldLayout == ScientificLayout, opened == Mode::Scientific)
+            << state.OldLayout;
+    }
+}
+
 TEST_F(CalculatorWindowTest, SwitchingWritesTheEntryAndShowsTheLayout)
 {
     const auto window = openActive();
@@ -142,6 +166,115 @@ TEST_F(CalculatorWindowTest, KeyboardDrivesTheEngine)
     QTest::keyClicks(window.get(), QStringLiteral("1..s"));
     EXPECT_EQ(messages.beeps, 2);
     EXPECT_EQ(display(*window), QStringLiteral("1."));
+}
+
+// Each keyboard key presses the one calculator key it is bound to, and the tool tip names the
+// binding. The scientific layout shows every key, so the pressed one shows down.
+TEST_F(CalculatorWindowTest, EveryBindingPressesItsKey)
+{
+    profile.entries.insert(QStringLiteral("SciCalc/layout"), QStringLiteral("0"));
+    const auto window = openActive();
+    const auto buttons = window->centralWidget()->findChildren<QPushButton*>();
+    const auto pressedKeys = [&] {
+        QStringList down;
+        for (const QPushButton* button : buttons) {
+            if (button->isDown())
+                down.push_back(button->objectName());
+        }
+        return down;
+    };
+    const struct
+    {
+        const char* typed; // UTF-8 text of the key, or nullptr for the key code
+        Qt::Key code;
+        Qt::KeyboardModifiers modifiers;
+        const char* pressed; // object name, or nullptr for none
+    } cases[] = {
+        {"0", Qt::Key_0, {}, "keyZero"},
+        {"5", Qt::Key_5, Qt::KeypadModifier, "keyFive"},
+        {"9", Qt::Key_9, {}, "keyNine"},
+        {".", Qt::Key_Period, {}, "keyDecimalseparator"},
+        {",", Qt::Key_Comma, {}, "keyDecimalseparator"},
+        {"+", Qt::Key_Plus, Qt::ShiftModifier, "keyAdd"},
+        {"-", Qt::Key_Minus, {}, "keySubtract"},
+        {"\u2212", Qt::Key_unknown, {}, "keySubtract"},
+        {"*", Qt::Key_Asterisk, Qt::KeypadModifier, "keyMultiply"},
+        {"\u00d7", Qt::Key_multiply, {}, "keyMultiply"},
+        {"/", Qt::Key_Slash, {}, "keyDivide"},
+        {"\u00f7", Qt::Key_division, {}, "keyDivide"},
+        {"=", Qt::Key_Equal, {}, "keyEquals"},
+        {nullptr, Qt::Key_Return, {}, "keyEquals"},
+        {nullptr, Qt::Key_Enter, Qt::KeypadModifier, "keyEquals"},
+        {"%", Qt::Key_Percent, {}, "keyPercent"},
+        {"@", Qt::Key_At, {}, "keySquareroot"},
+        {"r", Qt::Key_R, {}, "keyReciprocal"},
+        {"R", Qt::Key_R, Qt::ShiftModifier, "keyReciprocal"},
+        {"(", Qt::Key_ParenLeft, {}, "keyOpenparenthesis"},
+        {")", Qt::Key_ParenRight, {}, "keyCloseparenthesis"},
+        {"^", Qt::Key_AsciiCircum, {}, "keyPower"},
+        {"!", Qt::Key_Exclam, {}, "keyFactorial"},
+        {"s", Qt::Key_S, {}, "keySine"},
+        {"O", Qt::Key_O, Qt::ShiftModifier, "keyCosine"},
+        {"t", Qt::Key_T, {}, "keyTangent"},
+        {"l", Qt::Key_L, {}, "keyCommonlogarithm"},
+        {"n", Qt::Key_N, {}, "keyNaturallogarithm"},
+        {"p", Qt::Key_P, {}, "keyPi"},
+        {"e", Qt::Key_E, {}, "keyExponent"},
+        {"m", Qt::Key_M, {}, "keyModulo"},
+        {"i", Qt::Key_I, {}, "keyIntegerpart"},
+        {nullptr, Qt::Key_F9, {}, "keyChangesign"},
+        {nullptr, Qt::Key_F9, Qt::ShiftModifier, "keyChangesign"},
+        {nullptr, Qt::Key_Backspace, {}, "keyBackspace"},
+        {nullptr, Qt::Key_Delete, {}, "keyClearentry"},
+        {nullptr, Qt::Key_Escape, {}, "keyClear"},
+        {nullptr, Qt::Key_L, Qt::ControlModifier, "keyMemoryclear"},
+        {nullptr, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, "keyMemoryclear"},
+        {nullptr, Qt::Key_R, Qt::ControlModifier, "keyMemoryrecall"},
+        {nullptr, Qt::Key_M, Qt::ControlModifier, "keyMemorystore"},
+        {nullptr, Qt::Key_P, Qt::ControlModifier, "keyMemoryadd"},
+        // Typed text counts only without Ctrl or Alt; a named key only with its own modifiers.
+        {"s", Qt::Key_S, Qt::AltModifier, nullptr},
+        {"7", Qt::Key_7, Qt::ControlModifier, nullptr},
+        {nullptr, Qt::Key_F9, Qt::ControlModifier, nullptr},
+        {nullptr, Qt::Key_Escape, Qt::AltModifier, nullptr},
+        {"q", Qt::Key_Q, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString typed = c.typed ? QString::fromUtf8(c.typed) : QString();
+        SCOPED_TRACE(QKeySequence(QKeyCombination(c.modifiers, c.code)).toString().toStdString()
+                     + " " + typed.toStdString());
+        for (QPushButton* button : buttons)
+            button->setDown(false);
+        if (c.typed)
+            QTest::sendKeyEvent(QTest::Click, window.get(), c.code, typed, c.modifiers);
+        else
+            QTest::keyClick(window.get(), c.code, c.modifiers);
+        EXPECT_EQ(pressedKeys(),
+                  c.pressed ? QStringList {QString::fromLatin1(c.pressed)} : QStringList {});
+    }
+
+    const struct
+    {
+        Key key;
+        QString toolTip;
+    } toolTips[] = {
+        {Key::Digit7, QStringLiteral("Seven (7)")},
+        {Key::Subtract, QStringLiteral("Subtract (-)")},
+        {Key::Equals, QStringLiteral("Equals (Enter)")},
+        {Key::Decimal,
+         QStringLiteral("Decimal separator (%1)").arg(window->locale().decimalPoint())},
+        {Key::Reciprocal, QStringLiteral("Reciprocal (R)")},
+        {Key::Sign, QStringLiteral("Change sign (F9)")},
+        {Key::MemoryAdd, QStringLiteral("Memory add (Ctrl+P)")},
+        {Key::ArcSin, QStringLiteral("Inverse sine")},
+        {Key::Backspace, QStringLiteral("Backspace (Backspace)")},
+        {Key::ClearEntry, QStringLiteral("Clear entry (Del)")},
+        {Key::Clear, QStringLiteral("Clear (Esc)")},
+    };
+    for (const auto& t : toolTips)
+        EXPECT_EQ(window->button(t.key)->toolTip(), t.toolTip);
+    EXPECT_EQ(window->findChild<QRadioButton*>(QStringLiteral("optDeg"))->toolTip(),
+              QStringLiteral("Degrees (F2)"));
 }
 
 TEST_F(CalculatorWindowTest, ButtonsAndMemoryIndicator)

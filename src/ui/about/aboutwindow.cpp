@@ -1,6 +1,7 @@
 #include "ui/about/aboutwindow.h"
 
 #include "platform/twips.h"
+#include "ui/about/version.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -64,7 +65,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(platform::twipsRect(150, 810, 4965, 570));
     Label5 = makeLabel("Label5", QStringLiteral("Version:"), 150, 1515, 9.75);
-    Label8 = makeLabel("Label8", QStringLiteral("3.5.0"), 2220, 1515, 9.75);
+    Label8 = makeLabel("Label8", QString::fromLatin1(ProgramVersion), 2220, 1515, 9.75);
     Label4 = makeLabel("Label4", QStringLiteral("Written By:"), 150, 1800, 9.75);
     Label7 = makeLabel("Label7", QStringLiteral("The Tralumet 95 developers"), 2220, 1800, 9.75);
     Label6 = makeLabel("Label6", QStringLiteral("E-Mail:"), 150, 2100, 9.75);
