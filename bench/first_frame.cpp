@@ -60,7 +60,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string wanted = argv[first];
+    // A server that has just started may refuse the first connection.
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    for (int attempt = 0; attempt < 20 && xcb_connection_has_error(connection); ++attempt) {
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        connection = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "first_frame: no X display\n");
         return 2;
