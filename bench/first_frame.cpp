@@ -77,8 +77,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     free(xcb_damage_query_version_reply(
-        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
-                                             XCB_DAMAGE_MINOR_VERSION),
+        connection,
+        xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -111,8 +111,8 @@ int main(int argc, char* argv[])
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             if (mapped.count(notify->drawable)) {
-                elapsed = std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - start)
+                elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
+                                                                    - start)
                               .count();
                 free(event);
                 break;

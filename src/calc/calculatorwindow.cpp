@@ -1,5 +1,6 @@
 #include "calc/calculatorwindow.h"
 
+#include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
@@ -7,7 +8,6 @@
 #include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -193,7 +193,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("Calculator"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet-calc.svg")));
+    setWindowIcon(picture(QStringLiteral("tralumet-calc")));
     // Keys reach the window whichever button was clicked last.
     setFocusPolicy(Qt::StrongFocus);
 
