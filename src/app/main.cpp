@@ -1,5 +1,6 @@
 #include "app/sessionsignals.h"
 #include "app/settings.h"
+#include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
 #include "platform/qtplatform.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
 {
     preferX11OnWayland();
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
 

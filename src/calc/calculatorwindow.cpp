@@ -1,13 +1,13 @@
 #include "calc/calculatorwindow.h"
 
 #include "external/layoutentry.h"
+#include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 
 #include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -186,7 +186,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("Calculator"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet-calc.svg")));
+    setWindowIcon(picture(QStringLiteral("tralumet-calc")));
     // Keys reach the window whichever button was clicked last.
     setFocusPolicy(Qt::StrongFocus);
 

@@ -1,7 +1,8 @@
 #include "platform/helpviewer.h"
 
+#include "pictures/pictureengine.h"
+
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(QStringLiteral("Tralumet 95 Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet95.svg")));
+    setWindowIcon(picture(QStringLiteral("tralumet95")));
     resize(620, 540);
 
     const auto makeButton = [this](const char* name, const QString& caption) {

@@ -1,10 +1,10 @@
 #include "ui/about/aboutwindow.h"
 
+#include "pictures/pictureengine.h"
 #include "platform/twips.h"
 #include "ui/about/version.h"
 
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +34,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tralumet 95"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/about-window.svg")));
+    setWindowIcon(picture(QStringLiteral("about-window")));
     setSizeGripEnabled(false);
     setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
 

@@ -5,6 +5,7 @@
 #include "convert/numeric.h"
 #include "external/calculator.h"
 #include "external/help.h"
+#include "pictures/pictureengine.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/main/resultlabel.h"
@@ -69,15 +70,11 @@ struct ToolButton
     const char* picture;
 };
 constexpr ToolButton ToolButtons[] = {
-    {"btnCalc", "Calculate", "calculate.svg"},
-    {"btnClear", "Clear", "clear.svg"},
-    {"btnAbout", "About", "about.svg"},
-    {"btnWcalc", "Calculator", "calculator.svg"},
-    {"btnHelp", "Help", "help.svg"},
-    {"btnExit", "Exit", "exit.svg"},
-    {nullptr, nullptr, nullptr},
-    {"btnPaste", "Paste", "paste.svg"},
-    {"btnCopy", "Copy", "copy.svg"},
+    {"btnCalc", "Calculate", "calculate"}, {"btnClear", "Clear", "clear"},
+    {"btnAbout", "About", "about"},        {"btnWcalc", "Calculator", "calculator"},
+    {"btnHelp", "Help", "help"},           {"btnExit", "Exit", "exit"},
+    {nullptr, nullptr, nullptr},           {"btnPaste", "Paste", "paste"},
+    {"btnCopy", "Copy", "copy"},
 };
 constexpr int PlaceholderWidth = 2300; // twips
 constexpr int ToolButtonPicture = 32; // pixels
@@ -261,8 +258,8 @@ void MainWindow::createToolBar()
         }
         const QString key = QString::fromLatin1(button.key);
         const QString tooltip = QString::fromLatin1(button.tooltip);
-        QAction* action = tbrMain->addAction(
-            QIcon(QStringLiteral(":/icons/") + QLatin1String(button.picture)), QString());
+        QAction* action
+            = tbrMain->addAction(picture(QString::fromLatin1(button.picture)), QString());
         action->setToolTip(tooltip);
         QWidget* widget = tbrMain->widgetForAction(action);
         widget->setObjectName(key);

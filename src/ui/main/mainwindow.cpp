@@ -6,6 +6,7 @@
 #include "convert/numeric.h"
 #include "external/calclayout.h"
 #include "external/help.h"
+#include "pictures/pictureengine.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
 #include "ui/main/picturebox.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -60,7 +60,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tralumet 95"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tralumet95.svg")));
+    setWindowIcon(picture(QStringLiteral("tralumet95")));
     // The twips places of the panel are laid out for an 8-point font.
     QFont panelFont = font();
     panelFont.setPointSizeF(8);
@@ -132,7 +132,7 @@ void MainWindow::createPanel()
     txtInput->setPalette(palette);
     txtInput->installEventFilter(this);
 
-    Image1 = new PictureBox(QIcon(QStringLiteral(":/icons/tralumet95.svg")), m_client);
+    Image1 = new PictureBox(picture(QStringLiteral("tralumet95")), m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(810, 2100, 480, 480));
     Image1->setAccessibleName(QStringLiteral("Tralumet 95"));
