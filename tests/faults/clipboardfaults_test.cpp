@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <xcb/xcb.h>
 
 namespace {
@@ -162,6 +163,13 @@ protected:
         ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
         ASSERT_EQ(nextLine(silent), "owned");
     }
+    // The same with a probe that has never read the clipboard.
+    void takeSilentlyFromAFreshProbe(const QString& textWhenAwake, const char* way)
+    {
+        probe = std::make_unique<Probe>(display);
+        ASSERT_TRUE(probe->ready());
+        takeSilently(textWhenAwake, way);
+    }
     // The requests the silent owner has seen so far. Each was made before the probe's read came
     // back; the owner prints them as they come.
     QList<QByteArray> silentRequests()
@@ -230,18 +238,16 @@ protected:
 // The two ways an owner leaves a read waiting.
 constexpr const char* SilentWays[] = {nullptr, "--stall-in-pieces"};
 
-const char* silentWayName(const char* way)
+std::string silentOwnerName(const char* way)
 {
-    return way ? "stalls a transfer in pieces" : "never answers";
+    return way ? "stalled owner" : "silent owner";
 }
 
 TEST_F(ClipboardOwnedElsewhere, AnOwnerThatLeavesAReadWaitingHoldsNoTextAndIsAskedOnce)
 {
     for (const char* way : SilentWays) {
-        SCOPED_TRACE(silentWayName(way));
-        probe = std::make_unique<Probe>(display);
-        ASSERT_TRUE(probe->ready());
-        takeSilently(QStringLiteral("42.5"), way);
+        SCOPED_TRACE(silentOwnerName(way));
+        ASSERT_NO_FATAL_FAILURE(takeSilentlyFromAFreshProbe(QStringLiteral("42.5"), way));
 
         // What Ctrl+V reads: the Edit menu's opening test, the paste's own test, the text.
         const Reading first = probe->text();
@@ -255,9 +261,8 @@ TEST_F(ClipboardOwnedElsewhere, AnOwnerThatLeavesAReadWaitingHoldsNoTextAndIsAsk
             EXPECT_EQ(reading.text, QString());
             rest += reading.ms;
         }
-        report(way ? "stalled owner, first read" : "silent owner, first read", first.ms);
-        report(way ? "stalled owner, three reads after it" : "silent owner, three reads after it",
-               rest);
+        report((silentOwnerName(way) + ", first read").c_str(), first.ms);
+        report((silentOwnerName(way) + ", three reads after it").c_str(), rest);
         // While it stays silent and keeps the clipboard it is not asked again.
         const QList<QByteArray> asked = silentRequests();
         EXPECT_EQ(asked.size(), 1) << asked.join(' ').toStdString();
@@ -274,10 +279,8 @@ TEST_F(ClipboardOwnedElsewhere, AnOwnerThatLeavesAReadWaitingHoldsNoTextAndIsAsk
 TEST_F(ClipboardOwnedElsewhere, AProgramTakingTheClipboardFromASilentOwnerIsRead)
 {
     for (const char* way : SilentWays) {
-        SCOPED_TRACE(silentWayName(way));
-        probe = std::make_unique<Probe>(display);
-        ASSERT_TRUE(probe->ready());
-        takeSilently(QStringLiteral("1"), way);
+        SCOPED_TRACE(silentOwnerName(way));
+        ASSERT_NO_FATAL_FAILURE(takeSilentlyFromAFreshProbe(QStringLiteral("1"), way));
         EXPECT_FALSE(probe->has().has);
         if (!takeWithXclip("-17,25"))
             GTEST_SKIP() << "xclip is not installed";
