@@ -35,8 +35,12 @@ SessionSignals::SessionSignals(QObject* parent) : QObject(parent)
     action.sa_handler = onSignalReceived;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(handledSignals); ++i)
-        ::sigaction(handledSignals[i], &action, &previousActions[i]);
+    for (size_t i = 0; i < std::size(handledSignals); ++i) {
+        ::sigaction(handledSignals[i], nullptr, &previousActions[i]);
+        // A signal ignored at start was ignored on purpose, as nohup does with SIGHUP.
+        if (previousActions[i].sa_handler != SIG_IGN)
+            ::sigaction(handledSignals[i], &action, nullptr);
+    }
 }
 
 SessionSignals::~SessionSignals()

@@ -7,6 +7,7 @@ class QSocketNotifier;
 // Turns SIGTERM, SIGINT and SIGHUP into a close request on the event loop, so that the end of the
 // session, a `kill` or Ctrl+C in a terminal closes the program as its close box does, with the
 // settings saved. The handler only writes a byte to a socket pair; the rest happens in Qt.
+// A signal the program was started with ignored (SIGHUP under nohup) stays ignored.
 // One object per process.
 class SessionSignals : public QObject
 {

@@ -1,6 +1,7 @@
 #include "platform/helpviewer.h"
 
 #include "pictures/pictureengine.h"
+#include "platform/helpbrowser.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpText"));
     m_browser->setAccessibleName(QStringLiteral("Help page"));
     // Links lead from page to page of the document and nowhere else.
@@ -116,9 +117,15 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 void HelpViewer::openDocument(const QString& fileName)
 {
     m_file = fileName;
+    m_browser->setDocumentFile(fileName);
     m_browser->clearHistory();
     m_browser->setSource(QUrl::fromLocalFile(fileName), QTextDocument::HtmlResource);
     showContents();
+}
+
+QTextBrowser* HelpViewer::browser() const
+{
+    return m_browser;
 }
 
 void HelpViewer::showContents()

@@ -10,6 +10,8 @@ class QTextBrowser;
 
 namespace platform {
 
+class HelpBrowser;
+
 // The window that shows the help document: its pages, Back, Forward, Contents, and a find bar
 // for searching within the page (Ctrl+F).
 class HelpViewer : public QWidget
@@ -30,7 +32,7 @@ public:
     // Shows the find bar with the focus in its box.
     void showFindBar();
 
-    QTextBrowser* browser() const { return m_browser; }
+    QTextBrowser* browser() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +42,7 @@ private:
     void hideFindBar();
 
     QString m_file;
-    QTextBrowser* m_browser = nullptr;
+    HelpBrowser* m_browser = nullptr;
     QPushButton* m_contents = nullptr;
     QPushButton* m_back = nullptr;
     QPushButton* m_forward = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/helpviewerengine.h"
 
+#include "platform/helpbrowser.h"
 #include "platform/helpviewer.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,8 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         char first = 0;
         if (!QFileInfo(found).isFile())
             problem = QStringLiteral("It is not a file.");
+        else if (QFileInfo(found).size() > HelpBrowser::MaxFileBytes)
+            problem = QStringLiteral("The file is too large.");
         else if (!file.open(QIODevice::ReadOnly))
             problem = file.errorString() + QLatin1Char('.');
         else if (const qint64 got = file.read(&first, 1); got < 0)

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -15,10 +16,11 @@ namespace platform {
 
 namespace {
 
-// How long one read waits for the owner of the clipboard to answer. An owner silent that long is
-// taken to hold no text, and is not asked again while it stays silent and keeps the clipboard.
+// How long one read waits for the owner of the clipboard to answer, and for each next piece of a
+// text it hands over in pieces (INCR). An owner silent that long is taken to hold no text, and is
+// not asked again while it stays silent and keeps the clipboard.
 constexpr int AnswerWaitMs = 300;
-// How long a text handed over in pieces (INCR) may take in all once the owner has begun.
+// How long a text handed over in pieces may take in all once the owner has begun.
 constexpr int TransferWaitMs = 2000;
 
 struct FreeDeleter
@@ -47,6 +49,7 @@ private:
     XcbReader(xcb_connection_t* connection, xcb_window_t root);
     xcb_window_t newWindow();
     void forgetSilentOwner();
+    bool isLateWordFromSilentOwner(const xcb_generic_event_t& event) const;
     // The next event, noting a late answer from a silent owner on the way; null at the deadline.
     XcbPointer<xcb_generic_event_t> nextEvent(const QDeadlineTimer& deadline);
     Outcome convert(xcb_window_t owner, xcb_atom_t target, const QDeadlineTimer& deadline,
@@ -61,7 +64,7 @@ private:
     xcb_atom_t m_plainUtf8 = XCB_NONE;
     xcb_atom_t m_incr = XCB_NONE;
     xcb_atom_t m_property = XCB_NONE;
-    // The window of the request an owner left unanswered, and that owner.
+    // The window of the request an owner left unanswered or stalled in, and that owner.
     xcb_window_t m_silentWindow = XCB_NONE;
     xcb_window_t m_silentOwner = XCB_NONE;
 };
@@ -125,15 +128,29 @@ void QtClipboard::XcbReader::forgetSilentOwner()
     m_silentOwner = XCB_NONE;
 }
 
+bool QtClipboard::XcbReader::isLateWordFromSilentOwner(const xcb_generic_event_t& event) const
+{
+    switch (event.response_type & 0x7f) {
+    case XCB_SELECTION_NOTIFY:
+        return reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor
+            == m_silentWindow;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return change.window == m_silentWindow && change.state == XCB_PROPERTY_NEW_VALUE;
+    }
+    default:
+        return false;
+    }
+}
+
 XcbPointer<xcb_generic_event_t> QtClipboard::XcbReader::nextEvent(const QDeadlineTimer& deadline)
 {
     for (;;) {
         XcbPointer<xcb_generic_event_t> event(xcb_poll_for_event(m_connection));
         if (event) {
-            const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-            // The silent owner has come back to life: the next read asks it again.
-            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY && m_silentWindow != XCB_NONE
-                && notify->requestor == m_silentWindow) {
+            // The silent owner has come back to life, with its answer or the next piece of its
+            // text: the next read asks it again.
+            if (m_silentWindow != XCB_NONE && isLateWordFromSilentOwner(*event)) {
                 forgetSilentOwner();
                 continue;
             }
@@ -208,12 +225,14 @@ QtClipboard::XcbReader::Outcome QtClipboard::XcbReader::convert(xcb_window_t own
             break;
         QByteArray data;
         xcb_atom_t type = XCB_NONE;
-        const bool taken = takeProperty(window, &data, &type);
-        xcb_destroy_window(m_connection, window);
-        // A transfer that fails or stalls half-way gives no text; the owner is asked again next
-        // time.
-        if (!taken)
+        // A transfer that fails or stalls half-way gives no text, and its owner is taken to be
+        // silent: one wait, not one at every read.
+        if (!takeProperty(window, &data, &type)) {
+            m_silentWindow = window;
+            m_silentOwner = owner;
             return Outcome::Silent;
+        }
+        xcb_destroy_window(m_connection, window);
         // Some owners answer every target with what they hold, a picture too.
         if (type != m_utf8String && type != m_plainUtf8 && type != XCB_ATOM_STRING)
             return Outcome::Refused;
@@ -246,10 +265,11 @@ bool QtClipboard::XcbReader::takeProperty(xcb_window_t window, QByteArray* data,
 
 bool QtClipboard::XcbReader::takeInPieces(xcb_window_t window, QByteArray* data, xcb_atom_t* type)
 {
-    const QDeadlineTimer deadline(TransferWaitMs);
+    const QDeadlineTimer transfer(TransferWaitMs);
     data->clear();
+    QDeadlineTimer piece(AnswerWaitMs);
     for (;;) {
-        XcbPointer<xcb_generic_event_t> event = nextEvent(deadline);
+        XcbPointer<xcb_generic_event_t> event = nextEvent(std::min(piece, transfer));
         if (!event)
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
@@ -269,6 +289,7 @@ bool QtClipboard::XcbReader::takeInPieces(xcb_window_t window, QByteArray* data,
             return true;
         *type = reply->type;
         data->append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+        piece.setRemainingTime(AnswerWaitMs);
     }
 }
 

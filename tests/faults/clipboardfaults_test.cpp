@@ -1,5 +1,6 @@
 // The program's clipboard on a real X server (an Xvfb the test starts), against other programs
-// that own the clipboard: one that never answers, and xclip, which does. Each read is made in a
+// that own the clipboard: one that never answers or stalls in the middle of its text, and xclip,
+// which answers. Each read is made in a
 // probe process through platform::QtClipboard; the times it reports are printed, not judged.
 #include <QProcess>
 #include <QStandardPaths>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <xcb/xcb.h>
 
 namespace {
@@ -147,13 +149,26 @@ protected:
             stop(*owner);
     }
 
-    // Takes the clipboard with an owner that leaves every request unanswered until woken.
-    void takeSilently(const QString& textWhenAwake)
+    // Takes the clipboard with an owner that leaves every request unanswered until woken, or
+    // with `way` "--stall-in-pieces" begins a transfer in pieces and stalls it until woken.
+    void takeSilently(const QString& textWhenAwake, const char* way = nullptr)
     {
+        stop(silent);
+        requests.clear();
         silent.setProcessEnvironment(environmentOn(display));
-        silent.start(QStringLiteral(FAULTS_SILENT_OWNER), {textWhenAwake});
+        QStringList arguments {textWhenAwake};
+        if (way)
+            arguments.prepend(QString::fromLatin1(way));
+        silent.start(QStringLiteral(FAULTS_SILENT_OWNER), arguments);
         ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
         ASSERT_EQ(nextLine(silent), "owned");
+    }
+    // The same with a probe that has never read the clipboard.
+    void takeSilentlyFromAFreshProbe(const QString& textWhenAwake, const char* way)
+    {
+        probe = std::make_unique<Probe>(display);
+        ASSERT_TRUE(probe->ready());
+        takeSilently(textWhenAwake, way);
     }
     // The requests the silent owner has seen so far. Each was made before the probe's read came
     // back; the owner prints them as they come.
@@ -220,45 +235,59 @@ protected:
     QList<QByteArray> requests;
 };
 
-TEST_F(ClipboardOwnedElsewhere, AnOwnerThatNeverAnswersHoldsNoTextAndIsAskedOnce)
+// The two ways an owner leaves a read waiting.
+constexpr const char* SilentWays[] = {nullptr, "--stall-in-pieces"};
+
+std::string silentOwnerName(const char* way)
 {
-    takeSilently(QStringLiteral("42.5"));
+    return way ? "stalled owner" : "silent owner";
+}
 
-    // What Ctrl+V reads: the Edit menu's opening test, the paste's own test, the text.
-    const Reading first = probe->text();
-    const Reading again[] = {probe->text(), probe->has(), probe->text()};
-    ASSERT_TRUE(first.answered);
-    EXPECT_EQ(first.text, QString());
-    double rest = 0;
-    for (const Reading& reading : again) {
-        ASSERT_TRUE(reading.answered);
-        EXPECT_FALSE(reading.has);
-        EXPECT_EQ(reading.text, QString());
-        rest += reading.ms;
+TEST_F(ClipboardOwnedElsewhere, AnOwnerThatLeavesAReadWaitingHoldsNoTextAndIsAskedOnce)
+{
+    for (const char* way : SilentWays) {
+        SCOPED_TRACE(silentOwnerName(way));
+        ASSERT_NO_FATAL_FAILURE(takeSilentlyFromAFreshProbe(QStringLiteral("42.5"), way));
+
+        // What Ctrl+V reads: the Edit menu's opening test, the paste's own test, the text.
+        const Reading first = probe->text();
+        const Reading again[] = {probe->text(), probe->has(), probe->text()};
+        ASSERT_TRUE(first.answered);
+        EXPECT_EQ(first.text, QString());
+        double rest = 0;
+        for (const Reading& reading : again) {
+            ASSERT_TRUE(reading.answered);
+            EXPECT_FALSE(reading.has);
+            EXPECT_EQ(reading.text, QString());
+            rest += reading.ms;
+        }
+        report((silentOwnerName(way) + ", first read").c_str(), first.ms);
+        report((silentOwnerName(way) + ", three reads after it").c_str(), rest);
+        // While it stays silent and keeps the clipboard it is not asked again.
+        const QList<QByteArray> asked = silentRequests();
+        EXPECT_EQ(asked.size(), 1) << asked.join(' ').toStdString();
+
+        // Once it answers (the waiting request first), it is asked again and its text is read.
+        silent.write("wake\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probe->text().text == "42.5"; }, answerLimitMs));
+        const Reading awake = probe->has();
+        EXPECT_TRUE(awake.has);
+        report("owner answering again, a read", awake.ms);
     }
-    report("silent owner, first read", first.ms);
-    report("silent owner, three reads after it", rest);
-    // While it stays silent and keeps the clipboard it is not asked again.
-    const QList<QByteArray> asked = silentRequests();
-    EXPECT_EQ(asked.size(), 1) << asked.join(' ').toStdString();
-
-    // Once it answers (the waiting request first), it is asked again and its text is read.
-    silent.write("wake\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->text().text == "42.5"; }, answerLimitMs));
-    const Reading awake = probe->has();
-    EXPECT_TRUE(awake.has);
-    report("owner answering again, a read", awake.ms);
 }
 
 TEST_F(ClipboardOwnedElsewhere, AProgramTakingTheClipboardFromASilentOwnerIsRead)
 {
-    takeSilently(QStringLiteral("1"));
-    EXPECT_FALSE(probe->has().has);
-    if (!takeWithXclip("-17,25"))
-        GTEST_SKIP() << "xclip is not installed";
-    const Reading reading = probe->text();
-    EXPECT_EQ(reading.text, QStringLiteral("-17,25"));
-    EXPECT_TRUE(probe->has().has);
+    for (const char* way : SilentWays) {
+        SCOPED_TRACE(silentOwnerName(way));
+        ASSERT_NO_FATAL_FAILURE(takeSilentlyFromAFreshProbe(QStringLiteral("1"), way));
+        EXPECT_FALSE(probe->has().has);
+        if (!takeWithXclip("-17,25"))
+            GTEST_SKIP() << "xclip is not installed";
+        const Reading reading = probe->text();
+        EXPECT_EQ(reading.text, QStringLiteral("-17,25"));
+        EXPECT_TRUE(probe->has().has);
+    }
 }
 
 TEST_F(ClipboardOwnedElsewhere, TextOfACooperatingOwnerIsReadWhole)

@@ -1,10 +1,16 @@
 // The help document in the states the help viewer tests leave out: each is reported once, names
-// the file, opens no window, and none of them blocks.
+// the file, opens no window, and none of them blocks. And a document that names images and style
+// sheets outside its folder, or ones that are no regular file: the page shows without them.
+#include "platform/helpbrowser.h"
 #include "platform/helpviewerengine.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -85,6 +91,203 @@ TEST(HelpDocumentFault, IsReportedAndOpensNoWindow)
             << reports[0].text.toStdString();
         EXPECT_EQ(engine.viewer(), nullptr);
     }
+}
+
+// Long enough for the viewer to start and draw its page on a slow machine; a bound on a viewer
+// that blocks.
+constexpr int probeLimitMs = 30000;
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray pictureOf(QRgb colour)
+{
+    QImage picture(24, 24, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+const QByteArray InsideStyle = "h1 { color: #0000ff; }";
+const QByteArray OutsideStyle = "h1 { color: #800080; }";
+
+// A help folder with a green picture and a blue style sheet, and beside it a folder the document
+// must not reach, with a red picture and a purple style sheet.
+struct HelpFolders
+{
+    HelpFolders()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("help"));
+        QDir(root.path()).mkpath(QStringLiteral("outside"));
+        writeFile(inside(QStringLiteral("green.png")), pictureOf(qRgb(0, 255, 0)));
+        writeFile(inside(QStringLiteral("blue.css")), InsideStyle);
+        writeFile(outside(QStringLiteral("red.png")), pictureOf(qRgb(255, 0, 0)));
+        writeFile(outside(QStringLiteral("purple.css")), OutsideStyle);
+    }
+    QString inside(const QString& name) const
+    {
+        return root.filePath(QStringLiteral("help/") + name);
+    }
+    QString outside(const QString& name) const
+    {
+        return root.filePath(QStringLiteral("outside/") + name);
+    }
+    // The document, naming `style` as its style sheet and `picture` as its image.
+    bool writeDocument(const QString& style, const QString& picture) const
+    {
+        return writeFile(inside(HelpFile),
+                         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\""
+                             + style.toUtf8()
+                             + "\"></head><body><h1><a name=\"contents\">"
+                               "Contents</a></h1><p>Help text</p><p><img src=\""
+                             + picture.toUtf8() + "\"></p></body></html>");
+    }
+
+    QTemporaryDir root;
+};
+
+struct Shown
+{
+    bool finished = false;
+    QString line;
+};
+
+// The viewer in a process of its own, ended if it does not finish within the bound.
+Shown showInProbe(const QString& document)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    probe.setStandardErrorFile(QProcess::nullDevice());
+    probe.start(QStringLiteral(FAULTS_HELP_PROBE), {document});
+    Shown shown;
+    shown.finished = probe.waitForFinished(probeLimitMs) && probe.exitCode() == 0;
+    if (!shown.finished) {
+        probe.kill();
+        probe.waitForFinished(probeLimitMs);
+    }
+    shown.line = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return shown;
+}
+
+TEST(HelpDocumentReach, OnlyRegularFilesOfItsOwnFolderAreLoadedAndThePageStillShows)
+{
+    struct Case
+    {
+        const char* what;
+        // Makes what the document names in `folders`; its style sheet and its image.
+        std::function<QStringList(const HelpFolders& folders)> make;
+        const char* shown; // the probe's line
+    };
+    const auto linkInside = [](const HelpFolders& f, const QString& name, const QString& target) {
+        QFile::link(target, f.inside(name));
+        return name;
+    };
+    const auto pipeInside = [](const HelpFolders& f, const QString& name) {
+        ::mkfifo(QFile::encodeName(f.inside(name)).constData(), 0600);
+        return name;
+    };
+    const Case cases[] = {
+        {"its own picture and style sheet, named relative",
+         [](const HelpFolders&) {
+             return QStringList {QStringLiteral("blue.css"), QStringLiteral("green.png")};
+         },
+         "shown 1 #0000ff 0 576"},
+        {"its own, named by absolute paths",
+         [](const HelpFolders& f) {
+             return QStringList {f.inside(QStringLiteral("blue.css")),
+                                 f.inside(QStringLiteral("green.png"))};
+         },
+         "shown 1 #0000ff 0 576"},
+        {"absolute paths outside",
+         [](const HelpFolders& f) {
+             return QStringList {f.outside(QStringLiteral("purple.css")),
+                                 f.outside(QStringLiteral("red.png"))};
+         },
+         "shown 1 none 0 0"},
+        {"relative paths leading out",
+         [](const HelpFolders&) {
+             return QStringList {QStringLiteral("../outside/purple.css"),
+                                 QStringLiteral("../outside/red.png")};
+         },
+         "shown 1 none 0 0"},
+        {"file addresses outside",
+         [](const HelpFolders& f) {
+             return QStringList {
+                 QUrl::fromLocalFile(f.outside(QStringLiteral("purple.css"))).toString(),
+                 QUrl::fromLocalFile(f.outside(QStringLiteral("red.png"))).toString()};
+         },
+         "shown 1 none 0 0"},
+        {"links in its folder to files outside",
+         [&](const HelpFolders& f) {
+             return QStringList {
+                 linkInside(f, QStringLiteral("link.css"), f.outside(QStringLiteral("purple.css"))),
+                 linkInside(f, QStringLiteral("link.png"), f.outside(QStringLiteral("red.png")))};
+         },
+         "shown 1 none 0 0"},
+        {"links in its folder to an endless device",
+         [&](const HelpFolders& f) {
+             return QStringList {
+                 linkInside(f, QStringLiteral("zero.css"), QStringLiteral("/dev/zero")),
+                 linkInside(f, QStringLiteral("zero.png"), QStringLiteral("/dev/zero"))};
+         },
+         "shown 1 none 0 0"},
+        // Opening a pipe for reading waits for a writer that never comes.
+        {"named pipes in its folder",
+         [&](const HelpFolders& f) {
+             return QStringList {pipeInside(f, QStringLiteral("pipe.css")),
+                                 pipeInside(f, QStringLiteral("pipe.png"))};
+         },
+         "shown 1 none 0 0"},
+        {"folders in its folder",
+         [](const HelpFolders& f) {
+             QDir().mkpath(f.inside(QStringLiteral("folder.css")));
+             QDir().mkpath(f.inside(QStringLiteral("folder.png")));
+             return QStringList {QStringLiteral("folder.css"), QStringLiteral("folder.png")};
+         },
+         "shown 1 none 0 0"},
+        // Each would still read whole: trailing spaces in a style sheet, bytes after a picture.
+        {"files over the size bound",
+         [](const HelpFolders& f) {
+             const qint64 over = platform::HelpBrowser::MaxFileBytes + 1;
+             writeFile(f.inside(QStringLiteral("big.css")),
+                       InsideStyle + QByteArray(over - InsideStyle.size(), ' '));
+             const QByteArray png = pictureOf(qRgb(0, 255, 0));
+             writeFile(f.inside(QStringLiteral("big.png")), png + QByteArray(over - png.size(), 0));
+             return QStringList {QStringLiteral("big.css"), QStringLiteral("big.png")};
+         },
+         "shown 1 none 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HelpFolders folders;
+        ASSERT_TRUE(folders.root.isValid());
+        const QStringList named = c.make(folders);
+        ASSERT_TRUE(folders.writeDocument(named.at(0), named.at(1)));
+        const Shown shown = showInProbe(folders.inside(HelpFile));
+        EXPECT_TRUE(shown.finished) << "the viewer did not finish showing the page";
+        EXPECT_EQ(shown.line.toStdString(), c.shown);
+    }
+}
+
+TEST(HelpDocumentReach, ADocumentOverTheSizeBoundIsReportedAndNotRead)
+{
+    HelpFolders folders;
+    ASSERT_TRUE(folders.writeDocument(QStringLiteral("blue.css"), QStringLiteral("green.png")));
+    ASSERT_TRUE(QFile::resize(folders.inside(HelpFile), platform::HelpBrowser::MaxFileBytes + 1));
+    const Shown shown = showInProbe(folders.inside(HelpFile));
+    EXPECT_TRUE(shown.finished) << "the viewer did not finish reading the document";
+    EXPECT_TRUE(shown.line.startsWith(QStringLiteral("not shown Cannot read the help file")))
+        << shown.line.toStdString();
+    EXPECT_TRUE(shown.line.endsWith(QStringLiteral("The file is too large.")))
+        << shown.line.toStdString();
 }
 
 } // namespace

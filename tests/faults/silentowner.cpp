@@ -1,6 +1,9 @@
 // A clipboard owner that does not answer: it takes the CLIPBOARD selection and leaves every
 // request for it unanswered until the line "wake" comes on standard input; then it answers them
-// all, the ones that waited included, with the text given as its argument (UTF8_STRING only).
+// all, the ones that waited included, with the text given as its last argument (UTF8_STRING
+// only). With --stall-in-pieces it answers at once instead, but only to begin a transfer in pieces
+// (INCR) whose first piece it withholds until woken; then it sends the whole text as that piece,
+// and answers later requests at once.
 // It prints "owned" once the selection is its own and "request <target>" for each request.
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +40,8 @@ std::string atomName(xcb_connection_t* connection, xcb_atom_t atom)
 
 int main(int argc, char** argv)
 {
-    const std::string text = argc > 1 ? argv[1] : "";
+    const bool inPieces = argc > 2 && std::strcmp(argv[1], "--stall-in-pieces") == 0;
+    const std::string text = argc > 1 ? argv[argc - 1] : "";
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -52,6 +56,7 @@ int main(int argc, char** argv)
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t clipboard = intern(connection, "CLIPBOARD");
     const xcb_atom_t utf8String = intern(connection, "UTF8_STRING");
+    const xcb_atom_t incr = intern(connection, "INCR");
     xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
     xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, clipboard), nullptr);
@@ -63,23 +68,40 @@ int main(int argc, char** argv)
     std::printf("owned\n");
     std::fflush(stdout);
 
-    const auto reply = [&](const xcb_selection_request_event_t& request) {
+    const auto notifyOf = [&](const xcb_selection_request_event_t& request, bool given) {
         xcb_selection_notify_event_t notify {};
         notify.response_type = XCB_SELECTION_NOTIFY;
         notify.time = request.time;
         notify.requestor = request.requestor;
         notify.selection = request.selection;
         notify.target = request.target;
-        notify.property = XCB_NONE;
-        if (request.target == utf8String) {
-            notify.property = request.property;
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor,
-                                request.property, utf8String, 8, uint32_t(text.size()),
-                                text.data());
-        }
+        notify.property = given ? request.property : xcb_atom_t(XCB_NONE);
         xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&notify));
         xcb_flush(connection);
+    };
+    // Begins a transfer in pieces: the size, and no piece yet.
+    const auto begin = [&](const xcb_selection_request_event_t& request) {
+        if (request.target != utf8String) {
+            notifyOf(request, false);
+            return false;
+        }
+        const uint32_t size = uint32_t(text.size());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            incr, 32, 1, &size);
+        notifyOf(request, true);
+        return true;
+    };
+    const auto putText = [&](const xcb_selection_request_event_t& request) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            utf8String, 8, uint32_t(text.size()), text.data());
+        xcb_flush(connection);
+    };
+    const auto reply = [&](const xcb_selection_request_event_t& request) {
+        const bool given = request.target == utf8String;
+        if (given)
+            putText(request);
+        notifyOf(request, given);
     };
 
     bool awake = false;
@@ -93,7 +115,9 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
                 if (awake)
                     reply(request);
-                else
+                else if (!inPieces)
+                    waiting.push_back(request);
+                else if (begin(request))
                     waiting.push_back(request);
             }
             std::free(event);
@@ -112,8 +136,13 @@ int main(int argc, char** argv)
             input.append(buffer, size_t(got));
             if (!awake && input.find("wake\n") != std::string::npos) {
                 awake = true;
-                for (const xcb_selection_request_event_t& request : waiting)
-                    reply(request);
+                for (const xcb_selection_request_event_t& request : waiting) {
+                    // The withheld piece: the whole text at once.
+                    if (inPieces)
+                        putText(request);
+                    else
+                        reply(request);
+                }
                 waiting.clear();
             }
         }

@@ -1,4 +1,7 @@
 // The main window's command layer driven as a user does: menus, toolbar, popup, keys, clipboard.
+#include "convert/catalogue.h"
+#include "convert/format.h"
+#include "convert/numeric.h"
 #include "fakes/fakeplatform.h"
 #include "platform/helpengine.h"
 #include "platform/twips.h"
@@ -551,34 +554,75 @@ TEST_F(CommandsTest, PrecisionChangesOnlyThePatternOfTheNextResult)
     EXPECT_EQ(output(), localized(QStringLiteral(".39")));
 }
 
-TEST_F(CommandsTest, PasteKeepsTheTextUpToTwentyCharactersAndCalculateReadsIt)
+TEST_F(CommandsTest, PasteTakesTheWholeNumberAndCalculateReadsIt)
 {
-    struct Case
-    {
-        const char* clipboard;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"123456789012345", "123456789012345"},
-        {"1234567890123456789012345", "12345678901234567890"},
-        {" 42", " 42"},
-        {"42 ", "42 "},
+    // Any cut of these would read as another number.
+    const QString texts[] = {
+        QStringLiteral("123456789012345"),
+        QStringLiteral("12345678901234567890123"),
+        QStringLiteral("1234567890123456789e5"),
+        QString(20, QLatin1Char(' ')) + QStringLiteral("5"),
+        QStringLiteral(" 42"),
+        QStringLiteral("42 "),
+        QString(1022, QLatin1Char(' ')) + QStringLiteral("42"),
     };
     chooseType("Length Conversions", "Inches to Centimeters");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.clipboard);
-        fake.clipboard.setText(QString::fromLatin1(c.clipboard));
+    const int type = child<QListWidget>(QStringLiteral("lstType"))->currentRow();
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        fake.clipboard.setText(text);
         window->mnuEditItemClick(0);
-        EXPECT_EQ(input()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(input()->text(), text);
         EXPECT_EQ(output(), QString());
         window->mnuActItemClick(0);
-        EXPECT_FALSE(output().isEmpty());
-        EXPECT_EQ(input()->text(), QString::fromLatin1(c.shown));
+        const double value = convert::readNumber(text).value;
+        EXPECT_EQ(
+            output(),
+            convert::formatResult(convert::compute(200, type, value), window->resultFormat()));
+        EXPECT_EQ(input()->text(), text);
     }
     fake.clipboard.setText(QStringLiteral(" 42"));
     window->mnuEditItemClick(0);
     window->mnuActItemClick(0);
     EXPECT_EQ(output(), localized(QStringLiteral("106.68")));
+}
+
+TEST_F(CommandsTest, AResultCopiedPastesBackAsTheSameNumber)
+{
+    chooseType("Length Conversions", "Inches to Centimeters");
+    item(QStringLiteral("mnuDecimalItem5"))->trigger();
+    fake.clipboard.setText(QStringLiteral("-7e305"));
+    window->mnuEditItemClick(0);
+    window->mnuActItemClick(0);
+    const QString longest = output();
+    ASSERT_GT(longest.size(), 300);
+    window->mnuEditItemClick(1);
+    window->mnuEditItemClick(0);
+    EXPECT_EQ(input()->text(), longest);
+}
+
+TEST_F(CommandsTest, PasteRefusesAClipboardTooLongToBeANumberItTakes)
+{
+    const QString texts[] = {
+        QString(1023, QLatin1Char(' ')) + QStringLiteral("42"),
+        QString(5 << 20, QLatin1Char('1')),
+    };
+    chooseType("Length Conversions", "Inches to Centimeters");
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.size());
+        typeInput(QStringLiteral("12"));
+        window->mnuActItemClick(0);
+        fake.clipboard.setText(text);
+        openAndClose(menu(QStringLiteral("mnuEdit")));
+        openAndClose(menu(QStringLiteral("mnuPop")));
+        EXPECT_FALSE(item(QStringLiteral("mnuEditItem0"))->isEnabled());
+        EXPECT_FALSE(item(QStringLiteral("mnuPopItem3"))->isEnabled());
+        QTest::mouseClick(child<QToolButton>(QStringLiteral("btnPaste")), Qt::LeftButton);
+        pressInInput(QKeySequence(Qt::CTRL | Qt::Key_V));
+        EXPECT_EQ(input()->text(), QStringLiteral("12"));
+        EXPECT_EQ(output(), localized(QStringLiteral("30.48")));
+        window->mnuActItemClick(1);
+    }
 }
 
 TEST_F(CommandsTest, TypingStopsAtTenCharactersAfterALongPaste)

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -209,6 +210,36 @@ TEST_F(MainWindowTest, NumbersBeyondADoubleGiveTheInputError)
         EXPECT_TRUE(input()->text().isEmpty());
         EXPECT_TRUE(caption("lblOutput").isEmpty());
     }
+}
+
+TEST_F(MainWindowTest, AResultTooLongForItsBoxStaysInItAndIsCopiedAndReadWhole)
+{
+    chooseType(1, 5); // Inches to Centimeters
+    input()->setText(QStringLiteral("5e307"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    auto* output = control<QLabel>("lblOutput");
+    const QString whole = output->text();
+    ASSERT_GT(whole.size(), 300);
+
+    // Its box ends where the lists begin, and the lists are not drawn over.
+    EXPECT_LE(output->geometry().right(), list("lstType")->geometry().left());
+    EXPECT_EQ(output->x(), platform::twipsToPixels(150));
+    EXPECT_EQ(output->toolTip(), whole);
+
+    window->mnuEditItemClick(1);
+    EXPECT_EQ(fake.clipboard.text(), whole);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(output);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Value), whole);
+    ASSERT_NE(reader->textInterface(), nullptr);
+    EXPECT_EQ(reader->textInterface()->text(0, int(whole.size())), whole);
+
+    // A result that fits has its label sized to it again, without a tip.
+    input()->setText(QStringLiteral("12"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(output->text(), QStringLiteral("30.48"));
+    EXPECT_EQ(output->width(), output->sizeHint().width());
+    EXPECT_TRUE(output->toolTip().isEmpty());
 }
 
 TEST_F(MainWindowTest, CalculateWithoutATypeWarns)

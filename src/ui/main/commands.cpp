@@ -62,6 +62,17 @@ constexpr MenuItem PopItems[] = {
 };
 constexpr int PopDefaultItem = 0;
 
+// The longest clipboard text Paste takes. The box takes the text whole, since any cut of a
+// number's text reads as another number; this bound leaves room for the longest result Copy puts
+// on the clipboard (309 digits, the point, seven places and a sign) with spaces around it, and
+// keeps a clipboard of megabytes out of the box. A longer text is not a number Paste takes.
+constexpr int PasteLimit = 1024;
+
+bool isPasteable(const QString& text)
+{
+    return text.size() <= PasteLimit && convert::isNumeric(text);
+}
+
 // The toolbar from left to right; a button without a key is the placeholder.
 struct ToolButton
 {
@@ -433,9 +444,14 @@ void MainWindow::paste()
         return;
     if (!m_services.clipboard.hasText())
         return;
+    // Read before Clear and tested again: the clipboard may have changed since the first test,
+    // and what goes into the box must be the text that passed.
+    const QString text = m_services.clipboard.text();
+    if (!isPasteable(text))
+        return;
     mnuActItemClick(1);
-    setInputMaxLength(20);
-    txtInput->setText(m_services.clipboard.text());
+    setInputMaxLength(PasteLimit);
+    txtInput->setText(text);
     setInputMaxLength(10);
 }
 
@@ -482,7 +498,7 @@ bool MainWindow::clearAllowed() const
 
 bool MainWindow::pasteAllowed() const
 {
-    return convert::isNumeric(m_services.clipboard.text()) && txtInput->isEnabled();
+    return isPasteable(m_services.clipboard.text()) && txtInput->isEnabled();
 }
 
 bool MainWindow::copyAllowed() const

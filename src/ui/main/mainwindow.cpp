@@ -143,6 +143,8 @@ void MainWindow::createPanel()
     lblOutput->setObjectName(QStringLiteral("lblOutput"));
     lblOutput->move(platform::twipsPoint(150, 3075));
     lblOutput->setAttribute(Qt::WA_TranslucentBackground);
+    // Sized to its text, but never over the lists: a longer result is drawn cut short.
+    lblOutput->setMaximumWidth(platform::twipsToPixels(3500 - 150));
     lblOutput->adjustSize();
 
     sbrMain = new StatusBar(m_client);

@@ -12,4 +12,12 @@ public:
 
     // Shows `text` and tells assistive tools what changed.
     void setResult(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool fits() const;
+    void updateToolTip();
 };

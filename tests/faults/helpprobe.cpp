@@ -1,0 +1,56 @@
+// The help viewer in a process of its own, driven by the help fault tests, so that a viewer that
+// blocks on what the document names is seen as a process that does not end. It opens the
+// document given as its argument, draws the page once and prints one line:
+//   shown <page text found 0|1> <heading colour from a style sheet, or "none">
+//         <pixels of pure red> <pixels of pure green>
+// or "not shown <report>" when the viewer refused the document.
+#include "platform/helpviewer.h"
+#include "platform/helpviewerengine.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+
+namespace {
+
+int pixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QFileInfo document(QString::fromLocal8Bit(argv[1]));
+    QString report;
+    platform::HelpViewerEngine engine(
+        {document.path()}, [&](QWidget*, const QString&, const QString& text) { report = text; });
+    QWidget owner;
+    engine.winHelp(&owner, document.fileName(), 3, 0);
+    if (!engine.viewer()) {
+        std::printf("not shown %s\n", qPrintable(report.simplified()));
+        return 0;
+    }
+    QTextBrowser* browser = engine.viewer()->browser();
+    const QImage page = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QTextCursor heading = browser->document()->find(QStringLiteral("Contents"));
+    const QString styled = heading.charFormat().hasProperty(QTextFormat::ForegroundBrush)
+        ? heading.charFormat().foreground().color().name()
+        : QStringLiteral("none");
+    std::printf("shown %d %s %d %d\n", int(browser->toPlainText().contains("Help text")),
+                qPrintable(styled), pixelsOf(page, qRgb(255, 0, 0)),
+                pixelsOf(page, qRgb(0, 255, 0)));
+    return 0;
+}
