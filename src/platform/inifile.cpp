@@ -251,57 +251,47 @@ QByteArray escapedValue(const QString& stored)
     // A leading "@" would read as a type tag.
     const QString text = stored.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + stored : stored;
     QByteArray result;
+    result.reserve(text.size() + 2);
     bool needsQuotes = false;
     bool escapeNextIfHex = false;
+    qsizetype plainFrom = 0;
+    const auto flushPlain = [&](qsizetype to) {
+        if (to > plainFrom)
+            result += QStringView(text).sliced(plainFrom, to - plainFrom).toUtf8();
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
+        const bool special
+            = c <= 0x1f || c == '"' || c == '\\' || (escapeNextIfHex && isHexDigit(c));
+        if (!special) {
+            escapeNextIfHex = false;
+            continue;
+        }
+        flushPlain(i);
+        plainFrom = i + 1;
         // After a "\x" escape a hex digit would be read as part of it.
         if (escapeNextIfHex && isHexDigit(c)) {
             result += "\\x" + QByteArray::number(c, 16);
             continue;
         }
         escapeNextIfHex = false;
-        switch (c) {
-        case '\a':
-            result += "\\a";
-            break;
-        case '\b':
-            result += "\\b";
-            break;
-        case '\f':
-            result += "\\f";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\t':
-            result += "\\t";
-            break;
-        case '\v':
-            result += "\\v";
-            break;
-        case '"':
-        case '\\':
+        static const char controls[] = "\a\b\f\n\r\t\v";
+        static const char names[] = "abfnrtv";
+        if (c == '"' || c == '\\') {
             result += '\\';
             result += char(c);
-            break;
-        default:
-            if (c <= 0x1f) {
-                result += "\\x" + QByteArray::number(c, 16);
-                escapeNextIfHex = true;
-            } else if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
-                result += text.mid(i, 2).toUtf8();
-                ++i;
-            } else {
-                result += QString(text.at(i)).toUtf8();
-            }
+        } else if (const char* found
+                   = c == 0 ? nullptr : std::char_traits<char>::find(controls, 7, char(c))) {
+            result += '\\';
+            result += names[found - controls];
+        } else {
+            result += "\\x" + QByteArray::number(c, 16);
+            escapeNextIfHex = true;
         }
     }
+    flushPlain(text.size());
     if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
         result = '"' + result + '"';
     return result;
@@ -387,16 +377,21 @@ IniDocument IniDocument::parse(QByteArrayView bytes)
         if (line.equals < 0)
             continue;
         const QString key = unescapedKey(line.text.first(line.equals).trimmed());
-        const QByteArray text = line.text.toByteArray();
-        auto found = std::find_if(current->entries.begin(), current->entries.end(),
-                                  [&key](const Entry& entry) { return entry.key == key; });
         // As in Qt, a key given twice has its last value.
-        if (found != current->entries.end())
-            found->line = text;
-        else
-            current->entries.append({key, text});
+        current->set(key, line.text.toByteArray());
     }
     return document;
+}
+
+void IniDocument::Section::set(const QString& key, const QByteArray& line)
+{
+    const auto found = index.constFind(key);
+    if (found != index.constEnd()) {
+        entries[*found].line = line;
+        return;
+    }
+    index.insert(key, entries.size());
+    entries.append({key, line});
 }
 
 IniDocument::Section& IniDocument::sectionFor(const QString& name, bool general)
@@ -405,7 +400,7 @@ IniDocument::Section& IniDocument::sectionFor(const QString& name, bool general)
         if (section.general == general && section.name == name)
             return section;
     }
-    m_sections.append({name, general, {}});
+    m_sections.append({name, general, {}, {}});
     return m_sections.back();
 }
 
@@ -423,33 +418,23 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     const Section* found = findSection(section, false);
     if (!found)
         return std::nullopt;
-    for (const Entry& entry : found->entries) {
-        if (entry.key != key)
-            continue;
-        const QByteArrayView line(entry.line);
-        bool isList = false;
-        const QStringList items = unescapedValue(line.sliced(line.indexOf('=') + 1), isList);
-        if (!isList)
-            return storedText(items.front());
-        QStringList texts;
-        for (const QString& item : items)
-            texts.append(storedText(item).value_or(QString()));
-        return texts.join(QLatin1Char(','));
-    }
-    return std::nullopt;
+    const auto at = found->index.constFind(key);
+    if (at == found->index.constEnd())
+        return std::nullopt;
+    const QByteArrayView line(found->entries[*at].line);
+    bool isList = false;
+    const QStringList items = unescapedValue(line.sliced(line.indexOf('=') + 1), isList);
+    if (!isList)
+        return storedText(items.front());
+    QStringList texts;
+    for (const QString& item : items)
+        texts.append(storedText(item).value_or(QString()));
+    return texts.join(QLatin1Char(','));
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& text)
 {
-    Section& target = sectionFor(section, false);
-    const QByteArray line = escapedKey(key) + '=' + escapedValue(text);
-    for (Entry& entry : target.entries) {
-        if (entry.key == key) {
-            entry.line = line;
-            return;
-        }
-    }
-    target.entries.append({key, line});
+    sectionFor(section, false).set(key, escapedKey(key) + '=' + escapedValue(text));
 }
 
 QByteArray IniDocument::toBytes() const

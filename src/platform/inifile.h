@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +50,9 @@ private:
         // The keys before any section, or under [General].
         bool general = false;
         QList<Entry> entries;
+        // Where each key is in `entries`.
+        QHash<QString, qsizetype> index;
+        void set(const QString& key, const QByteArray& line);
     };
     Section& sectionFor(const QString& name, bool general);
     const Section* findSection(const QString& name, bool general) const;

@@ -170,6 +170,8 @@ QStringList filesIn(const QString& folder)
 struct WriteFault
 {
     const char* name;
+    // Pages left free on the small disk.
+    int freePages;
     // Sets up the folder the write goes to; false to skip.
     bool (*prepare)(SmallTmpfs& disk);
     // Run in the child that writes, before it writes.
@@ -177,11 +179,15 @@ struct WriteFault
 };
 
 const WriteFault writeFaults[] = {
-    {"a full disk", [](SmallTmpfs& disk) { return disk.mounted; },
+    {"a full disk", 0, [](SmallTmpfs& disk) { return disk.mounted; },
+     [] {
+     }},
+    // Room for a lock file's text, not for the new file.
+    {"a disk with one free page", 1, [](SmallTmpfs& disk) { return disk.mounted; },
      [] {
      }},
     // A limit on the size of files the process writes: the write fails part way, with EFBIG.
-    {"a file size limit", [](SmallTmpfs&) { return true; },
+    {"a file size limit", 0, [](SmallTmpfs&) { return true; },
      [] {
          ::signal(SIGXFSZ, SIG_IGN);
          const rlimit limit {16, 16};
@@ -204,7 +210,7 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAsItWas)
             ASSERT_FALSE(old.isEmpty());
             const QStringList before = filesIn(disk.path());
             if (disk.mounted)
-                disk.fill();
+                disk.fill(fault.freePages);
 
             const QString longer
                 = QStringLiteral("a new text far longer than a page? ").repeated(200);

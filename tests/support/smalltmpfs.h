@@ -27,8 +27,8 @@ struct SmallTmpfs
 
     QString path() const { return where; }
 
-    // Writes a file until the file system is full, so no page is left.
-    void fill() const
+    // Writes a file until the file system is full, then frees `pages` pages of it.
+    void fill(int pages = 0) const
     {
         QFile filler(where + QStringLiteral("/filler"));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -36,6 +36,7 @@ struct SmallTmpfs
         const QByteArray page(4096, 'f');
         while (filler.write(page) > 0) { }
         while (filler.write(page.left(1)) > 0) { }
+        filler.resize(qMax<qint64>(0, (filler.size() / 4096 - pages) * 4096));
     }
 
     // Read-only at this mount point only: a file bound onto itself before stays writable, as a
