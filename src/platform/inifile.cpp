@@ -4,9 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -516,18 +517,28 @@ bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
     if (file.state != IniFileState::Missing && file.state != IniFileState::Usable
         && file.state != IniFileState::TooLarge)
         return false;
+    // A file made read-only stays as it is, though its folder would let us replace it.
+    if (file.state != IniFileState::Missing
+        && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return false;
     const auto withEntries = [&entries](IniDocument document) {
         for (const IniEntry& entry : entries)
             document.setValue(entry.section, entry.key, entry.text);
         return document;
     };
-    const auto readsBack = [&entries](const QByteArray& bytes) {
+    // The text each entry has in the end: a key written twice keeps its last text.
+    QHash<QPair<QString, QString>, QString> last;
+    for (const IniEntry& entry : entries)
+        last.insert({entry.section, entry.key}, entry.text);
+    const auto readsBack = [&last](const QByteArray& bytes) {
         if (bytes.size() > MaxIniFileSize)
             return false;
         const IniDocument written = IniDocument::parse(bytes);
-        return std::all_of(entries.begin(), entries.end(), [&written](const IniEntry& entry) {
-            return written.value(entry.section, entry.key) == entry.text;
-        });
+        for (auto it = last.cbegin(); it != last.cend(); ++it) {
+            if (written.value(it.key().first, it.key().second) != it.value())
+                return false;
+        }
+        return true;
     };
     QByteArray bytes = withEntries(file.document).toBytes();
     if (!readsBack(bytes)) {

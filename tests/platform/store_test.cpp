@@ -36,6 +36,7 @@ TEST(QtSettingsStore, ReadsWithDefaultsAndKeepsEmptyTexts)
     QTemporaryDir dir;
     {
         platform::QtSettingsStore store(dir.path());
+        store.write("Tralumet 95", "Status Bar", "Date", "True");
         store.write("Tralumet 95", "Status Bar", "Date", "False");
         store.write("Tralumet 95", "Calculator", "User Application Path", "");
         store.write("Tralumet 95", "Calculator", "Calculator Style", "@odd, text; with = signs");
