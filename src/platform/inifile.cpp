@@ -32,6 +32,10 @@ struct LogicalLine
     QByteArrayView text;
     // Where the first unquoted "=" is in `text`, -1 without one.
     qsizetype equals = -1;
+    // The data ended inside quotes, or right after a backslash: written back with more lines
+    // after it, the line would take them in.
+    bool openQuote = false;
+    bool danglingEscape = false;
 };
 
 // The next logical line from `pos` on, as Qt's INI reader splits a file: a line goes on past a
@@ -45,6 +49,7 @@ bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
         ++start;
     qsizetype equals = -1;
     bool quoted = false;
+    bool danglingEscape = false;
     qsizetype i = start;
     while (i < size) {
         const char c = data[i++];
@@ -59,6 +64,7 @@ bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
                 break;
             }
         } else if (c == '\\') {
+            danglingEscape = i == size;
             if (i < size) {
                 const char escaped = data[i++];
                 if (i < size
@@ -84,6 +90,8 @@ bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
     pos = i;
     line.text = data.sliced(start, i - start);
     line.equals = equals < 0 ? -1 : equals - start;
+    line.openQuote = quoted && i == size;
+    line.danglingEscape = danglingEscape;
     return !line.text.isEmpty();
 }
 
@@ -378,40 +386,44 @@ IniDocument IniDocument::parse(QByteArrayView bytes)
         if (line.equals < 0)
             continue;
         const QString key = unescapedKey(line.text.first(line.equals).trimmed());
+        // Closed as the end of the data closed it, so that it reads the same with lines after it.
+        QByteArray text = line.text.toByteArray();
+        if (line.danglingEscape)
+            text.chop(1);
+        if (line.openQuote)
+            text += '"';
         // As in Qt, a key given twice has its last value.
-        current->set(key, line.text.toByteArray());
+        current->set(key, text, line.equals + 1);
     }
     return document;
 }
 
-void IniDocument::Section::set(const QString& key, const QByteArray& line)
+void IniDocument::Section::set(const QString& key, const QByteArray& line, qsizetype valueAt)
 {
     const auto found = index.constFind(key);
     if (found != index.constEnd()) {
         entries[*found].line = line;
+        entries[*found].valueAt = valueAt;
         return;
     }
     index.insert(key, entries.size());
-    entries.append({key, line});
+    entries.append({key, line, valueAt});
 }
 
 IniDocument::Section& IniDocument::sectionFor(const QString& name, bool general)
 {
-    for (Section& section : m_sections) {
-        if (section.general == general && section.name == name)
-            return section;
-    }
+    const auto found = m_sectionIndex.constFind({general, name});
+    if (found != m_sectionIndex.constEnd())
+        return m_sections[*found];
+    m_sectionIndex.insert({general, name}, m_sections.size());
     m_sections.append({name, general, {}, {}});
     return m_sections.back();
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name, bool general) const
 {
-    for (const Section& section : m_sections) {
-        if (section.general == general && section.name == name)
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind({general, name});
+    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[*found];
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
@@ -422,9 +434,10 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     const auto at = found->index.constFind(key);
     if (at == found->index.constEnd())
         return std::nullopt;
-    const QByteArrayView line(found->entries[*at].line);
+    const Entry& entry = found->entries[*at];
     bool isList = false;
-    const QStringList items = unescapedValue(line.sliced(line.indexOf('=') + 1), isList);
+    const QStringList items
+        = unescapedValue(QByteArrayView(entry.line).sliced(entry.valueAt), isList);
     if (!isList)
         return storedText(items.front());
     QStringList texts;
@@ -435,7 +448,8 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& text)
 {
-    sectionFor(section, false).set(key, escapedKey(key) + '=' + escapedValue(text));
+    const QByteArray name = escapedKey(key);
+    sectionFor(section, false).set(key, name + '=' + escapedValue(text), name.size() + 1);
 }
 
 QByteArray IniDocument::toBytes() const

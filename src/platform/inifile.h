@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
@@ -43,6 +44,8 @@ private:
         QString key;
         // The entry as written, "key=value", without its line end.
         QByteArray line;
+        // Where its value begins in `line`.
+        qsizetype valueAt = 0;
     };
     struct Section
     {
@@ -52,12 +55,14 @@ private:
         QList<Entry> entries;
         // Where each key is in `entries`.
         QHash<QString, qsizetype> index;
-        void set(const QString& key, const QByteArray& line);
+        void set(const QString& key, const QByteArray& line, qsizetype valueAt);
     };
     Section& sectionFor(const QString& name, bool general);
     const Section* findSection(const QString& name, bool general) const;
 
     QList<Section> m_sections;
+    // Where each section is in `m_sections`, by whether it is [General] and its name.
+    QHash<QPair<bool, QString>, qsizetype> m_sectionIndex;
 };
 
 struct IniFile
