@@ -2,6 +2,7 @@
 
 #include "platform/filelock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -313,12 +314,28 @@ bool isGeneral(QByteArrayView name)
         == 0;
 }
 
+// The new file beside the one it replaces: <name>.new.XXXXXX.
+constexpr char NewFileSuffix[] = ".new.";
+
+// New files that a write killed before its rename left beside `target`. Only called under the
+// lock, when no write of ours to `target` is under way.
+void removeLeftoverNewFiles(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QLatin1String(NewFileSuffix);
+    QDir folder = info.absoluteDir();
+    for (const QString& name :
+         folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        folder.remove(name);
+    }
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target` once every byte is
 // written and flushed. On any error the new file is removed and `target` stays as it was.
 bool writeFileAtomically(const QString& target, const QByteArray& bytes)
 {
     const QByteArray path = QFile::encodeName(target);
-    QByteArray temporary = path + ".XXXXXX";
+    QByteArray temporary = path + NewFileSuffix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -561,6 +578,7 @@ bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
         if (!readsBack(bytes))
             return false;
     }
+    removeLeftoverNewFiles(target);
     return writeFileAtomically(target, bytes);
 }
 

@@ -180,6 +180,9 @@ TEST_F(ProgramRuns, ASessionEndSavesAndAKillDuringTheExitLeavesOneWholeFile)
                                                                 << found.toStdString();
         ++(found == handWritten ? old : replaced);
     }
+    // A kill may leave the new file of its own write; the next write clears it away.
+    const QStringList leftovers = QDir(configFolder()).entryList({"Tralumet 95.ini.new.*"});
+    EXPECT_LE(leftovers.size(), 1) << leftovers.join(' ').toStdString();
     RecordProperty("old", old);
     RecordProperty("new", replaced);
     std::printf("kills: %d left the old file, %d the new one (exit takes %lld ms)\n", old, replaced,
