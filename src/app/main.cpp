@@ -42,7 +42,18 @@ int main(int argc, char* argv[])
 
     platform::QtPlatform desktop;
     platform::InstanceGuard guard;
-    if (!guard.acquire()) {
+    switch (guard.acquire()) {
+    case platform::InstanceGuard::Start::First:
+        break;
+    case platform::InstanceGuard::Start::Unguarded:
+        // A second window is the lesser harm than no program at all.
+        std::fprintf(stderr,
+                     "Tralumet 95: cannot check for another running instance (%s); starting "
+                     "anyway\n",
+                     qPrintable(guard.problem()));
+        std::fflush(stderr);
+        break;
+    case platform::InstanceGuard::Start::AlreadyRunning:
         // Also for a start from a terminal or a script, where no one may be looking at the screen.
         std::fputs("Tralumet 95 is already running\n", stderr);
         std::fflush(stderr);

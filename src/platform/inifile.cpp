@@ -1,57 +1,585 @@
 #include "platform/inifile.h"
 
+#include "platform/filelock.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-QString iniText(const QVariant& value)
+namespace {
+
+bool isSpace(char c)
 {
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-IniFileState iniFileState(const QString& fileName)
+bool isHexDigit(char16_t c)
 {
-    // Follows symlinks: a link to a regular file of ours is as good as the file.
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return IniFileState::Missing;
-    if (!info.isFile())
-        return IniFileState::NotAFile;
-    return info.size() > MaxIniFileSize ? IniFileState::TooLarge : IniFileState::Usable;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool replaceIniFile(const QString& fileName, const std::function<void(QSettings&)>& fill)
+struct LogicalLine
+{
+    QByteArrayView text;
+    // Where the first unquoted "=" is in `text`, -1 without one.
+    qsizetype equals = -1;
+    // The data ended inside quotes, or right after a backslash: written back with more lines
+    // after it, the line would take them in.
+    bool openQuote = false;
+    bool danglingEscape = false;
+};
+
+// The next logical line from `pos` on, as Qt's INI reader splits a file: a line goes on past a
+// line end inside quotes or after a backslash, a ";" at its start makes it a comment that is
+// skipped, and an unquoted ";" later ends it. False at the end of the data.
+bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
+{
+    const qsizetype size = data.size();
+    qsizetype start = pos;
+    while (start < size && isSpace(data[start]))
+        ++start;
+    qsizetype equals = -1;
+    bool quoted = false;
+    bool danglingEscape = false;
+    qsizetype i = start;
+    while (i < size) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!quoted && equals < 0)
+                equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            danglingEscape = i == size;
+            if (i < size) {
+                const char escaped = data[i++];
+                if (i < size
+                    && ((escaped == '\n' && data[i] == '\r')
+                        || (escaped == '\r' && data[i] == '\n')))
+                    ++i;
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < size && isSpace(data[i]))
+                    ++i;
+                start = i;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line.text = data.sliced(start, i - start);
+    line.equals = equals < 0 ? -1 : equals - start;
+    line.openQuote = quoted && i == size;
+    line.danglingEscape = danglingEscape;
+    return !line.text.isEmpty();
+}
+
+// "%20" and "%U0020" for characters, "\" for "/".
+QString unescapedKey(QByteArrayView key)
+{
+    const QString decoded = QString::fromUtf8(key);
+    QString result;
+    result.reserve(decoded.size());
+    for (qsizetype i = 0; i < decoded.size();) {
+        const QChar c = decoded.at(i);
+        if (c == QLatin1Char('\\')) {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (c != QLatin1Char('%') || i == decoded.size() - 1) {
+            result += c;
+            ++i;
+            continue;
+        }
+        qsizetype first = i + 1;
+        int digits = 2;
+        if (decoded.at(first) == QLatin1Char('U')) {
+            ++first;
+            digits = 4;
+        }
+        bool ok = first + digits <= decoded.size();
+        const ushort code = ok ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16) : 0;
+        if (!ok) {
+            result += c;
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+    return result;
+}
+
+QByteArray escapedKey(const QString& key)
+{
+    QByteArray result;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u == '/') {
+            result += '\\';
+        } else if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+                   || u == '_' || u == '-' || u == '.') {
+            result += char(u);
+        } else if (u <= 0xff) {
+            result += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+        } else {
+            result += "%U" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
+        }
+    }
+    return result;
+}
+
+// A value's text as written, with its quotes and escapes undone; several texts when it holds
+// unquoted commas.
+QStringList unescapedValue(QByteArrayView raw, bool& isList)
+{
+    QStringList items;
+    QString current;
+    isList = false;
+    bool inQuotes = false;
+    bool currentQuoted = false;
+    qsizetype i = 0;
+    qsizetype chopLimit = 0;
+    const auto skipSpaces = [&] {
+        while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
+            ++i;
+    };
+    const auto chopTrailingSpaces = [&] {
+        while (current.size() > chopLimit
+               && (current.back() == QLatin1Char(' ') || current.back() == QLatin1Char('\t')))
+            current.chop(1);
+    };
+    const auto numericEscape = [&](int base, int maxValue) {
+        char16_t value = 0;
+        while (i < raw.size()) {
+            const char c = raw[i];
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0 || digit > maxValue)
+                break;
+            value = char16_t(value * base + digit);
+            ++i;
+        }
+        current += QChar(value);
+    };
+    skipSpaces();
+    while (i < raw.size()) {
+        const char c = raw[i];
+        if (c == '\\') {
+            ++i;
+            if (i >= raw.size())
+                break;
+            const char e = raw[i++];
+            static const char plain[] = "abfnrtv\"?'\\";
+            static const char meant[] = "\a\b\f\n\r\t\v\"?'\\";
+            if (const char* found = std::char_traits<char>::find(plain, sizeof plain - 1, e)) {
+                current += QLatin1Char(meant[found - plain]);
+            } else if (e == 'x') {
+                if (i < raw.size() && isHexDigit(char16_t(raw[i])))
+                    numericEscape(16, 15);
+            } else if (e >= '0' && e <= '7') {
+                --i;
+                numericEscape(8, 7);
+            } else if (e == '\n' || e == '\r') {
+                if (i < raw.size() && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e)
+                    ++i;
+            }
+            chopLimit = current.size();
+        } else if (c == '"') {
+            ++i;
+            currentQuoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipSpaces();
+        } else if (c == ',' && !inQuotes) {
+            if (!currentQuoted)
+                chopTrailingSpaces();
+            isList = true;
+            items.append(current);
+            current.clear();
+            chopLimit = 0;
+            currentQuoted = false;
+            ++i;
+            skipSpaces();
+        } else {
+            qsizetype j = i + 1;
+            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
+                ++j;
+            current += QString::fromUtf8(raw.sliced(i, j - i));
+            i = j;
+        }
+    }
+    if (!currentQuoted)
+        chopTrailingSpaces();
+    items.append(current);
+    return items;
+}
+
+// A stored text as Qt gives it for a plain string: "@@" stands for a leading "@", a byte array
+// for its bytes; "@Invalid()" stands for no value.
+std::optional<QString> storedText(const QString& text)
+{
+    if (text.startsWith(QLatin1String("@@")))
+        return text.mid(1);
+    if (text == QLatin1String("@Invalid()"))
+        return std::nullopt;
+    if (text.startsWith(QLatin1String("@ByteArray(")) && text.endsWith(QLatin1Char(')')))
+        return QString::fromUtf8(text.mid(11, text.size() - 12).toLatin1());
+    return text;
+}
+
+QByteArray escapedValue(const QString& stored)
+{
+    // A leading "@" would read as a type tag.
+    const QString text = stored.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + stored : stored;
+    QByteArray result;
+    result.reserve(text.size() + 2);
+    bool needsQuotes = false;
+    bool escapeNextIfHex = false;
+    qsizetype plainFrom = 0;
+    const auto flushPlain = [&](qsizetype to) {
+        if (to > plainFrom)
+            result += QStringView(text).sliced(plainFrom, to - plainFrom).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == ';' || c == ',' || c == '=')
+            needsQuotes = true;
+        const bool special
+            = c <= 0x1f || c == '"' || c == '\\' || (escapeNextIfHex && isHexDigit(c));
+        if (!special) {
+            escapeNextIfHex = false;
+            continue;
+        }
+        flushPlain(i);
+        plainFrom = i + 1;
+        // After a "\x" escape a hex digit would be read as part of it.
+        if (escapeNextIfHex && isHexDigit(c)) {
+            result += "\\x" + QByteArray::number(c, 16);
+            continue;
+        }
+        escapeNextIfHex = false;
+        static const char controls[] = "\a\b\f\n\r\t\v";
+        static const char names[] = "abfnrtv";
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += char(c);
+        } else if (const char* found
+                   = c == 0 ? nullptr : std::char_traits<char>::find(controls, 7, char(c))) {
+            result += '\\';
+            result += names[found - controls];
+        } else {
+            result += "\\x" + QByteArray::number(c, 16);
+            escapeNextIfHex = true;
+        }
+    }
+    flushPlain(text.size());
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
+        result = '"' + result + '"';
+    return result;
+}
+
+bool isGeneral(QByteArrayView name)
+{
+    return QLatin1StringView(name.data(), name.size())
+               .compare(QLatin1String("general"), Qt::CaseInsensitive)
+        == 0;
+}
+
+// The new file beside the one it replaces: <name>.new.XXXXXX.
+constexpr char NewFileSuffix[] = ".new.";
+
+// New files that a write killed before its rename left beside `target`. Only called under the
+// lock, when no write of ours to `target` is under way.
+void removeLeftoverNewFiles(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QLatin1String(NewFileSuffix);
+    QDir folder = info.absoluteDir();
+    for (const QString& name :
+         folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        folder.remove(name);
+    }
+}
+
+// Writes `bytes` to a new file beside `target` and renames it over `target` once every byte is
+// written and flushed. On any error the new file is removed and `target` stays as it was.
+bool writeFileAtomically(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray path = QFile::encodeName(target);
+    QByteArray temporary = path + NewFileSuffix + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The new file takes the old one's permissions; a first file those a new file gets.
+    mode_t mode = 0;
+    struct stat old = {};
+    if (::stat(path.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = ::fchmod(fd, mode) == 0;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            written = false;
+        else
+            done += n;
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.constData(), path.constData()) == 0) {
+        // The rename itself reaches the disk with the folder.
+        const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+        const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd >= 0) {
+            ::fsync(folderFd);
+            ::close(folderFd);
+        }
+        return true;
+    }
+    ::unlink(temporary.constData());
+    return false;
+}
+
+} // namespace
+
+IniDocument IniDocument::parse(QByteArrayView bytes)
+{
+    IniDocument document;
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes = bytes.sliced(3);
+    Section* current = &document.sectionFor(QString(), true);
+    qsizetype pos = 0;
+    LogicalLine line;
+    while (nextLine(bytes, pos, line)) {
+        if (line.text.startsWith('[')) {
+            qsizetype end = line.text.indexOf(']');
+            if (end < 0)
+                end = line.text.size();
+            const QByteArrayView name = line.text.sliced(1, end - 1).trimmed();
+            // [General] holds the keys without a section; [%General] is a section of that name.
+            if (isGeneral(name))
+                current = &document.sectionFor(QString(), true);
+            else if (name.startsWith('%') && isGeneral(name.sliced(1)))
+                current = &document.sectionFor(QString::fromLatin1(name.sliced(1)), false);
+            else
+                current = &document.sectionFor(unescapedKey(name), false);
+            continue;
+        }
+        if (line.equals < 0)
+            continue;
+        const QString key = unescapedKey(line.text.first(line.equals).trimmed());
+        // Closed as the end of the data closed it, so that it reads the same with lines after it.
+        QByteArray text = line.text.toByteArray();
+        if (line.danglingEscape)
+            text.chop(1);
+        if (line.openQuote)
+            text += '"';
+        // As in Qt, a key given twice has its last value.
+        current->set(key, text, line.equals + 1);
+    }
+    return document;
+}
+
+void IniDocument::Section::set(const QString& key, const QByteArray& line, qsizetype valueAt)
+{
+    const auto found = index.constFind(key);
+    if (found != index.constEnd()) {
+        entries[*found].line = line;
+        entries[*found].valueAt = valueAt;
+        return;
+    }
+    index.insert(key, entries.size());
+    entries.append({key, line, valueAt});
+}
+
+IniDocument::Section& IniDocument::sectionFor(const QString& name, bool general)
+{
+    const auto found = m_sectionIndex.constFind({general, name});
+    if (found != m_sectionIndex.constEnd())
+        return m_sections[*found];
+    m_sectionIndex.insert({general, name}, m_sections.size());
+    m_sections.append({name, general, {}, {}});
+    return m_sections.back();
+}
+
+const IniDocument::Section* IniDocument::findSection(const QString& name, bool general) const
+{
+    const auto found = m_sectionIndex.constFind({general, name});
+    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[*found];
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const Section* found = findSection(section, false);
+    if (!found)
+        return std::nullopt;
+    const auto at = found->index.constFind(key);
+    if (at == found->index.constEnd())
+        return std::nullopt;
+    const Entry& entry = found->entries[*at];
+    bool isList = false;
+    const QStringList items
+        = unescapedValue(QByteArrayView(entry.line).sliced(entry.valueAt), isList);
+    if (!isList)
+        return storedText(items.front());
+    QStringList texts;
+    for (const QString& item : items)
+        texts.append(storedText(item).value_or(QString()));
+    return texts.join(QLatin1Char(','));
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& text)
+{
+    const QByteArray name = escapedKey(key);
+    sectionFor(section, false).set(key, name + '=' + escapedValue(text), name.size() + 1);
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    QByteArray bytes;
+    for (const Section& section : m_sections) {
+        if (section.entries.isEmpty())
+            continue;
+        if (!bytes.isEmpty())
+            bytes += '\n';
+        QByteArray header = section.general ? QByteArray("General") : escapedKey(section.name);
+        if (!section.general && isGeneral(header))
+            header.prepend('%');
+        bytes += '[' + header + "]\n";
+        for (const Entry& entry : section.entries)
+            bytes += entry.line + '\n';
+    }
+    return bytes;
+}
+
+IniFile readIniFile(const QString& fileName)
+{
+    IniFile file;
+    // Follows symlinks: a link to a regular file of ours is as good as the file. Never blocks on
+    // a pipe.
+    const int fd
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        file.state = errno == ENOENT            ? IniFileState::Missing
+            : errno == ENXIO || errno == EISDIR ? IniFileState::NotAFile
+                                                : IniFileState::Unreadable;
+        return file;
+    }
+    struct stat info = {};
+    QByteArray bytes;
+    if (::fstat(fd, &info) != 0) {
+        file.state = IniFileState::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        file.state = IniFileState::NotAFile;
+    } else if (info.st_size > MaxIniFileSize) {
+        file.state = IniFileState::TooLarge;
+    } else {
+        // One byte beyond the bound tells a file that grew since.
+        bytes.resize(MaxIniFileSize + 1);
+        qsizetype got = 0;
+        file.state = IniFileState::Usable;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                file.state = IniFileState::Unreadable;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+        if (got > MaxIniFileSize)
+            file.state = IniFileState::TooLarge;
+    }
+    ::close(fd);
+    if (file.state == IniFileState::Usable)
+        file.document = IniDocument::parse(bytes);
+    return file;
+}
+
+bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
 {
     // Through a symlink the file it names is replaced, not the link.
     const QString canonical = QFileInfo(fileName).canonicalFilePath();
     const QString target = canonical.isEmpty() ? fileName : canonical;
-    QString temporaryName;
-    {
-        QTemporaryFile reserved(target + QStringLiteral(".XXXXXX"));
-        reserved.setAutoRemove(false);
-        if (!reserved.open())
+
+    // Held from the read to the rename, so that a write by another process in between is not lost.
+    FileLock lock(target + QStringLiteral(".lock"));
+    if (lock.lock(IniLockWait) != FileLock::Result::Locked)
+        return false;
+
+    IniFile file = readIniFile(target);
+    if (file.state != IniFileState::Missing && file.state != IniFileState::Usable
+        && file.state != IniFileState::TooLarge)
+        return false;
+    // A file made read-only stays as it is, though its folder would let us replace it.
+    if (file.state != IniFileState::Missing
+        && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return false;
+    const auto withEntries = [&entries](IniDocument document) {
+        for (const IniEntry& entry : entries)
+            document.setValue(entry.section, entry.key, entry.text);
+        return document;
+    };
+    // The text each entry has in the end: a key written twice keeps its last text.
+    QHash<QPair<QString, QString>, QString> last;
+    for (const IniEntry& entry : entries)
+        last.insert({entry.section, entry.key}, entry.text);
+    const auto readsBack = [&last](const QByteArray& bytes) {
+        if (bytes.size() > MaxIniFileSize)
             return false;
-        temporaryName = reserved.fileName();
-    }
-    bool written = false;
-    {
-        QSettings fresh(temporaryName, QSettings::IniFormat);
-        fill(fresh);
-        fresh.sync();
-        written = fresh.status() == QSettings::NoError;
-    }
-    if (written
-        && std::rename(QFile::encodeName(temporaryName).constData(),
-                       QFile::encodeName(target).constData())
-            == 0)
+        const IniDocument written = IniDocument::parse(bytes);
+        for (auto it = last.cbegin(); it != last.cend(); ++it) {
+            if (written.value(it.key().first, it.key().second) != it.value())
+                return false;
+        }
         return true;
-    QFile::remove(temporaryName);
-    return false;
+    };
+    QByteArray bytes = withEntries(file.document).toBytes();
+    if (!readsBack(bytes)) {
+        // The entries of others give way to ours.
+        bytes = withEntries(IniDocument()).toBytes();
+        if (!readsBack(bytes))
+            return false;
+    }
+    removeLeftoverNewFiles(target);
+    return writeFileAtomically(target, bytes);
 }
 
 } // namespace platform

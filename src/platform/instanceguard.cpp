@@ -1,6 +1,5 @@
 #include "platform/instanceguard.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -20,8 +19,6 @@ namespace platform {
 
 namespace {
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
-// Milliseconds after which a lock without an owner is taken over.
-constexpr qint64 OwnerlessLockAge = 5000;
 // The socket's address, or false when the path does not fit one.
 bool socketAddress(const QString& path, sockaddr_un& address)
 {
@@ -50,21 +47,37 @@ bool sendRequest(const QString& path)
     return sent;
 }
 
+// A folder for the lock and the socket must be this user's alone: in a folder others may write
+// to, another user could hold the lock or answer on the socket.
+QString privateFolderProblem(const QString& folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return QStringLiteral("no runtime folder of this user (XDG_RUNTIME_DIR)");
+    struct stat info = {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0)
+        return QStringLiteral("%1: not a folder of this user's alone").arg(folder);
+    return QString();
+}
+
 } // namespace
 
 QString userRuntimeFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Qt falls back to a folder of its own when XDG_RUNTIME_DIR is unset, and gives an empty path
+    // when that one belongs to someone else.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return privateFolderProblem(folder).isEmpty() ? folder : QString();
 }
 
 InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
-    : m_socketName(folder + QLatin1Char('/') + name + QStringLiteral(".socket")),
-      m_lockName(folder + QLatin1Char('/') + name + QStringLiteral(".lock")),
-      m_lock(m_lockName)
+    : m_folder(folder),
+      m_socketName(folder + QLatin1Char('/') + name + QStringLiteral(".socket")),
+      m_lock(folder + QLatin1Char('/') + name + QStringLiteral(".lock"))
 {
-    QDir().mkpath(folder);
-    // Only a lock whose owner has died is stale, however old it is.
-    m_lock.setStaleLockTime(0);
+    if (QDir::isAbsolutePath(folder) && !QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 InstanceGuard::~InstanceGuard()
@@ -75,12 +88,29 @@ InstanceGuard::~InstanceGuard()
     }
 }
 
-bool InstanceGuard::acquire()
+InstanceGuard::Start InstanceGuard::acquire()
 {
-    if (!m_lock.tryLock(0) && !(takeOwnerlessLock() && m_lock.tryLock(0)))
-        return false;
+    m_problem = privateFolderProblem(m_folder);
+    if (!m_problem.isEmpty())
+        return Start::Unguarded;
+    switch (m_lock.tryLock()) {
+    case FileLock::Result::Busy:
+        return Start::AlreadyRunning;
+    case FileLock::Result::Failed:
+        m_problem = m_lock.errorString();
+        return Start::Unguarded;
+    case FileLock::Result::Locked:
+        break;
+    }
+    // Who holds it, for a person looking; the lock itself is the kernel's, so this is never
+    // flushed and never read back.
+    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(m_lock.handle(), 0) == 0) {
+        [[maybe_unused]] const ssize_t written
+            = ::write(m_lock.handle(), owner.constData(), size_t(owner.size()));
+    }
     listen();
-    return true;
+    return Start::First;
 }
 
 bool InstanceGuard::activateFirstInstance(int timeoutMs)
@@ -114,23 +144,6 @@ void InstanceGuard::listen()
     m_listener = fd;
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
-}
-
-bool InstanceGuard::takeOwnerlessLock()
-{
-    // A start killed between creating the lock and writing its owner into it leaves a lock that
-    // names nobody, which QLockFile never counts as stale. A starting instance writes its owner
-    // at once, so such a file that has stood for a while belongs to no one.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (m_lock.error() != QLockFile::LockFailedError
-        || m_lock.getLockInfo(&pid, &host, &application))
-        return false;
-    const QFileInfo lockFile(m_lockName);
-    if (lockFile.lastModified().msecsTo(QDateTime::currentDateTime()) < OwnerlessLockAge)
-        return false;
-    return m_lock.removeStaleLockFile();
 }
 
 void InstanceGuard::onNewConnection()

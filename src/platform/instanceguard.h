@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/filelock.h"
+
 #include <QObject>
 #include <QString>
 
 namespace platform {
 
-// The per-user folder for the lock and the socket: $XDG_RUNTIME_DIR, or Qt's private fallback.
+// The per-user folder for the lock and the socket: $XDG_RUNTIME_DIR, or Qt's private fallback;
+// empty when neither is a folder of this user's alone.
 QString userRuntimeFolder();
 
-// Lets one instance of the program run per user. The first instance holds a lock file and listens
-// on a local socket beside it; a later one finds the lock taken and asks over the socket for the
-// first instance's window to come to the front. A crashed instance's lock and socket are stale and
-// do not block the next start.
+// Lets one instance of the program run per user. The first instance holds a lock on a file and
+// listens on a local socket beside it; a later one finds the lock held and asks over the socket
+// for the first instance's window to come to the front. The kernel releases the lock when its
+// holder ends, however it ends, so a crashed instance never blocks the next start.
 //
 // The socket is a plain Unix-domain socket rather than QLocalServer, whose library brings a dozen
 // more shared libraries (Kerberos, proxy support) into every start for one message.
@@ -20,12 +22,22 @@ class InstanceGuard : public QObject
 {
     Q_OBJECT
 public:
+    enum class Start {
+        // This process is now the first instance.
+        First,
+        // A running instance of this user on this machine holds the lock.
+        AlreadyRunning,
+        // The guard cannot work here (no private folder, a lock that is no file); see problem().
+        Unguarded,
+    };
+
     explicit InstanceGuard(const QString& name = QStringLiteral("tralumet95"),
                            const QString& folder = userRuntimeFolder());
     ~InstanceGuard() override;
 
-    // True when this process is now the first instance.
-    bool acquire();
+    Start acquire();
+    // Why the guard cannot work, after acquire() gave Unguarded.
+    const QString& problem() const { return m_problem; }
     // Asks the first instance to raise its window; false when it could not be reached in time.
     bool activateFirstInstance(int timeoutMs = 2000);
 
@@ -36,11 +48,11 @@ signals:
 private:
     void listen();
     void onNewConnection();
-    bool takeOwnerlessLock();
 
+    QString m_folder;
     QString m_socketName;
-    QString m_lockName;
-    QLockFile m_lock;
+    FileLock m_lock;
+    QString m_problem;
     int m_listener = -1;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/qtsettingsstore.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 #include <utility>
 
@@ -30,54 +29,39 @@ QtSettingsStore::File& QtSettingsStore::fileFor(const QString& application)
     const auto found = m_files.find(application);
     if (found != m_files.end())
         return *found;
-    File file;
-    file.state = iniFileState(fileName(application));
-    if (file.state == IniFileState::Missing || file.state == IniFileState::Usable)
-        file.settings = std::make_shared<QSettings>(fileName(application), QSettings::IniFormat);
-    return *m_files.insert(application, file);
+    return *m_files.insert(application, File {readIniFile(fileName(application)), {}});
 }
 
 std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
                                              const QString& key, const QString& defaultText)
 {
     const File& file = fileFor(application);
-    // A file with a damaged line still gives the entries around it (Qt reports a format error for
-    // such a file, though not for every such file the same way): only a file that cannot be read
-    // is a failed store.
-    if (!file.settings || file.settings->status() == QSettings::AccessError)
+    for (auto it = file.pending.crbegin(); it != file.pending.crend(); ++it) {
+        if (it->section == section && it->key == key)
+            return it->text;
+    }
+    // A file with a damaged line still gives the entries around it: only a file that cannot be
+    // read is a failed store.
+    if (file.found.state != IniFileState::Missing && file.found.state != IniFileState::Usable)
         return std::nullopt;
-    const QVariant value = file.settings->value(section + QLatin1Char('/') + key);
-    if (!value.isValid())
-        return defaultText;
-    return iniText(value);
+    return file.found.document.value(section, key).value_or(defaultText);
 }
 
 void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
                             const QString& text)
 {
-    File& file = fileFor(application);
-    const QString path = section + QLatin1Char('/') + key;
-    if (file.settings)
-        file.settings->setValue(path, text);
-    else if (file.state == IniFileState::TooLarge)
-        file.replacement.append({path, text});
+    fileFor(application).pending.append({section, key, text});
 }
 
 void QtSettingsStore::flush()
 {
-    if (!m_files.isEmpty())
-        QDir().mkpath(m_folder);
     for (auto it = m_files.begin(); it != m_files.end(); ++it) {
         File& file = it.value();
-        if (file.settings) {
-            file.settings->sync();
-        } else if (!file.replacement.isEmpty()) {
-            const QList<QPair<QString, QString>> entries = std::exchange(file.replacement, {});
-            replaceIniFile(fileName(it.key()), [&entries](QSettings& fresh) {
-                for (const auto& [path, text] : entries)
-                    fresh.setValue(path, text);
-            });
-        }
+        if (file.pending.isEmpty())
+            continue;
+        // A failed write loses this run's changes and leaves the file as it was.
+        QDir().mkpath(m_folder);
+        updateIniFile(fileName(it.key()), std::exchange(file.pending, {}));
     }
 }
 

@@ -5,11 +5,7 @@
 
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QString>
-#include <memory>
-
-class QSettings;
 
 namespace platform {
 
@@ -17,9 +13,10 @@ namespace platform {
 QString userConfigFolder();
 
 // The settings store as INI files, one per application, in `folder`:
-// <folder>/<application>.ini with one [section] per section. A file that is not a regular file, or
-// is far too large to be ours, is a failed store: it reads as a failure and is never read; writes
-// to a file too large replace it at flush, writes to anything else are lost.
+// <folder>/<application>.ini with one [section] per section. A file that is not a regular file,
+// cannot be read, or is far too large to be ours, is a failed store: it reads as a failure and is
+// never read; writes to a file too large replace it at flush, writes to anything else are lost.
+// The file is read once, at the first read, and written once per flush.
 class QtSettingsStore : public SettingsStore
 {
 public:
@@ -37,11 +34,9 @@ public:
 private:
     struct File
     {
-        IniFileState state = IniFileState::Missing;
-        // Only for a file that can be read and written.
-        std::shared_ptr<QSettings> settings;
-        // The writes for a file too large to read, for the file that replaces it.
-        QList<QPair<QString, QString>> replacement;
+        IniFile found;
+        // The writes since the last flush, in their order.
+        QList<IniEntry> pending;
     };
     File& fileFor(const QString& application);
 

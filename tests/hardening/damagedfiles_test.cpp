@@ -3,6 +3,7 @@
 #include "app/settingsio.h"
 #include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
+#include "platform/inifile.h"
 #include "platform/iniprofile.h"
 #include "platform/qtsettingsstore.h"
 #include "platform/twips.h"
@@ -297,6 +298,53 @@ TEST_F(DamagedFiles, HostileProfilesGiveTheStandardLayoutAndTheExitWritesAGoodOn
         }
         // The settings were saved whatever became of the profile.
         EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).status(), QSettings::NoError);
+    }
+}
+
+// A file the program wrote is always one it reads: what it writes back stays within the size it
+// accepts, however close to it the file it found was.
+TEST_F(DamagedFiles, AFileNearTheSizeBoundIsWrittenBackSoThatItLoads)
+{
+    const QByteArray valid = validSettingsFile();
+    const auto junkLines = [](qsizetype bytes) {
+        // Keys with spaces, which grow threefold when written in the escaped form.
+        QByteArray junk = "\n[Junk]\n";
+        for (int i = 0; junk.size() < bytes; ++i)
+            junk += "a b c d e f g h i j k l m n o p " + QByteArray::number(i) + "=1\n";
+        return junk;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QString userAppPath;
+        // Whether this run's record reaches the file.
+        bool saved;
+    } cases[] = {
+        {"900 KB of entries of others", valid + junkLines(900 * 1024), "/opt/bin/kcalc", true},
+        {"a file just within the bound, our entries making it larger",
+         valid + "\n[Junk]\nvalue=" + QByteArray(platform::MaxIniFileSize - valid.size() - 40, 'x')
+             + "\n",
+         QStringLiteral("/opt/bin/kcalc --with-a-longer-path"), true},
+        {"our own entries beyond the bound", valid, QString(platform::MaxIniFileSize, 'p'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(settingsFile(), c.file);
+        ASSERT_LE(c.file.size(), platform::MaxIniFileSize);
+        {
+            ProgramRun run(folder());
+            EXPECT_EQ(describe(run.state.settings), describe(changed()));
+            run.state.settings.UserAppPath = c.userAppPath;
+            run.window.close();
+        }
+        EXPECT_LE(QFileInfo(settingsFile()).size(), platform::MaxIniFileSize);
+        Settings expected = changed();
+        if (c.saved)
+            expected.UserAppPath = c.userAppPath;
+        else
+            EXPECT_EQ(readFile(settingsFile()), c.file);
+        EXPECT_EQ(describe(loadFromDisk()), describe(expected));
     }
 }
 

@@ -1,17 +1,28 @@
 // The real program as processes: killed in the middle of its exit, started twenty times at once,
-// and started while the first instance is on its way out.
+// started while the first instance is on its way out, and started and closed beside lock files
+// and runtime folders that cannot be used.
+#include "support/smalltmpfs.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,7 +40,7 @@ const QByteArray handWritten = "; edited by hand\n"
 
 class ProgramRuns : public testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(configFolder()));
@@ -169,6 +180,9 @@ TEST_F(ProgramRuns, ASessionEndSavesAndAKillDuringTheExitLeavesOneWholeFile)
                                                                 << found.toStdString();
         ++(found == handWritten ? old : replaced);
     }
+    // A kill may leave the new file of its own write; the next write clears it away.
+    const QStringList leftovers = QDir(configFolder()).entryList({"Tralumet 95.ini.new.*"});
+    EXPECT_LE(leftovers.size(), 1) << leftovers.join(' ').toStdString();
     RecordProperty("old", old);
     RecordProperty("new", replaced);
     std::printf("kills: %d left the old file, %d the new one (exit takes %lld ms)\n", old, replaced,
@@ -247,5 +261,154 @@ TEST_F(ProgramRuns, AStartDuringTheFirstOnesExitTakesOverOrShowsTheMessage)
     }
     std::printf("starts during an exit: %d took over, %d showed the message\n", tookOver, messages);
 }
+
+// What a run is started beside, and what it must leave.
+struct BesideCase
+{
+    const char* name;
+    // Sets the files up; false when this machine cannot (the test then skips).
+    std::function<bool(ProgramRuns& run)> prepare;
+    // The start is an unguarded one: it says so and runs.
+    bool unguarded;
+    // The exit saves the settings (false: the write is lost, the file stays as it was).
+    bool saves;
+};
+
+class Beside : public ProgramRuns, public testing::WithParamInterface<BesideCase>
+{
+public:
+    // An empty lock file as a kill a moment ago leaves it, kept looking fresh for the whole
+    // run: its age tells nothing of its owner.
+    void freshEmptyFile(const QString& name)
+    {
+        QFile(name).open(QIODevice::WriteOnly);
+        const QByteArray path = QFile::encodeName(name);
+        toucher = std::thread([this, path] {
+            while (!stopTouching) {
+                ::utimensat(AT_FDCWD, path.constData(), nullptr, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    void TearDown() override
+    {
+        ProgramRuns::TearDown();
+        stopTouching = true;
+        if (toucher.joinable())
+            toucher.join();
+    }
+    std::unique_ptr<SmallTmpfs> disk;
+    std::thread toucher;
+    std::atomic<bool> stopTouching = false;
+};
+
+// Settings under which the start itself writes the profile: the Windows calculator in the
+// scientific layout while the profile says standard.
+const QByteArray scientific = "[Calculator]\nUse%20Windows%20Calculator=True\n"
+                              "Calculator%20Style=0\n";
+
+const BesideCase besideCases[] = {
+    {"the settings lock is a directory",
+     [](ProgramRuns& run) { return QDir().mkpath(run.settingsFile() + ".lock"); }, false, false},
+    {"the settings lock is a dangling symlink",
+     [](ProgramRuns& run) {
+         return QFile::link(run.settingsFile() + ".gone", run.settingsFile() + ".lock");
+     },
+     false, false},
+    {"an empty settings lock left by a kill",
+     [](ProgramRuns& run) {
+         static_cast<Beside&>(run).freshEmptyFile(run.settingsFile() + ".lock");
+         return true;
+     },
+     false, true},
+    {"the profile lock is a directory while the start writes the profile",
+     [](ProgramRuns& run) {
+         run.writeSettings(scientific);
+         return QDir().mkpath(run.configFolder() + "/profile.ini.lock");
+     },
+     false, true},
+    {"an empty profile lock left by a kill while the start writes the profile",
+     [](ProgramRuns& run) {
+         run.writeSettings(scientific);
+         static_cast<Beside&>(run).freshEmptyFile(run.configFolder() + "/profile.ini.lock");
+         return true;
+     },
+     false, true},
+    // The settings file itself stays writable.
+    {"a stale settings lock in a read-only folder",
+     [](ProgramRuns& run) {
+         auto& self = static_cast<Beside&>(run);
+         self.disk = std::make_unique<SmallTmpfs>(run.configFolder());
+         if (!self.disk->mounted)
+             return false;
+         run.writeSettings(handWritten);
+         QFile lock(run.settingsFile() + ".lock");
+         lock.open(QIODevice::WriteOnly);
+         lock.write("999999\ntralumet95\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+         lock.close();
+         return SmallTmpfs::bindOntoItself(run.settingsFile()) && self.disk->remountReadOnly();
+     },
+     false, false},
+    {"the instance lock names another machine",
+     [](ProgramRuns& run) {
+         QFile lock(run.runtimeFolder() + "/tralumet95.lock");
+         lock.open(QIODevice::WriteOnly);
+         lock.write(QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar.example\n");
+         return true;
+     },
+     false, true},
+    {"the instance lock is a directory",
+     [](ProgramRuns& run) { return QDir().mkpath(run.runtimeFolder() + "/tralumet95.lock"); }, true,
+     true},
+};
+
+TEST_P(Beside, TheProgramStartsAndEndsWithoutWaiting)
+{
+    const BesideCase& c = GetParam();
+    if (!c.prepare(*this))
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const QByteArray before = readSettings();
+    const QByteArray profileBefore = [this] {
+        QFile file(configFolder() + "/profile.ini");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    QProcess* process = start();
+    QByteArray seen;
+    // Up and running: the first instance, or an unguarded one that said so. A start that hangs
+    // on a lock never gets here, or never ends below.
+    ASSERT_TRUE(waitUntil([&] {
+        seen += process->readAllStandardError();
+        return c.unguarded ? seen.contains("cannot check for another running instance")
+                           : isFirstInstance(process);
+    })) << "stderr: "
+        << seen.toStdString();
+    closeNormally(process);
+    seen += process->readAllStandardError();
+    EXPECT_FALSE(seen.contains(alreadyRunning)) << seen.toStdString();
+
+    const QByteArray after = readSettings();
+    if (c.saves) {
+        EXPECT_TRUE(after.contains("Tool%20Bar%20Position=")) << after.toStdString();
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    // Whatever the start wrote to the profile, the exit wrote back what it found.
+    QFile profile(configFolder() + "/profile.ini");
+    const QByteArray profileAfter
+        = profile.open(QIODevice::ReadOnly) ? profile.readAll() : QByteArray();
+    EXPECT_FALSE(profileAfter.contains("layout=0")) << profileAfter.toStdString();
+    if (!profileBefore.isEmpty()) {
+        EXPECT_EQ(profileAfter, profileBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Beside, testing::ValuesIn(besideCases),
+                         [](const testing::TestParamInfo<BesideCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 } // namespace

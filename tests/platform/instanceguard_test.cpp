@@ -1,14 +1,20 @@
+#include "platform/filelock.h"
 #include "platform/instanceguard.h"
 
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+using Start = platform::InstanceGuard::Start;
 
 class InstanceGuardTest : public testing::Test
 {
@@ -18,69 +24,131 @@ protected:
     {
         return runtime.path() + QStringLiteral("/tralumet95") + QString::fromLatin1(suffix);
     }
+    void writeLock(const QByteArray& bytes) const
+    {
+        QFile lock(path(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(bytes);
+    }
 };
 
 TEST_F(InstanceGuardTest, TheSecondInstanceAsksTheFirstForItsWindow)
 {
     platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
-    ASSERT_TRUE(first.acquire());
+    ASSERT_EQ(first.acquire(), Start::First);
     QSignalSpy raised(&first, &platform::InstanceGuard::activationRequested);
 
     platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_FALSE(second.acquire());
+    EXPECT_EQ(second.acquire(), Start::AlreadyRunning);
     EXPECT_TRUE(second.activateFirstInstance());
     EXPECT_TRUE(raised.wait(5000));
 }
 
-TEST_F(InstanceGuardTest, ALockAndSocketLeftByACrashedInstanceDoNotBlock)
+qint64 endedProcessId()
 {
-    // A lock naming a process that has ended, and a socket file nobody listens on.
     QProcess ended;
     ended.start(QStringLiteral("true"));
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
-    QByteArray contents;
-    {
-        QLockFile real(path(".lock"));
-        ASSERT_TRUE(real.tryLock(0));
-        QFile written(path(".lock"));
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        contents = written.readAll();
-    }
-    contents = QByteArray::number(endedPid) + contents.mid(contents.indexOf('\n'));
-    QFile lock(path(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(contents);
-    lock.close();
-    QFile socket(path(".socket"));
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
-
-    platform::InstanceGuard guard(QStringLiteral("tralumet95"), runtime.path());
-    ASSERT_TRUE(guard.acquire());
-    QSignalSpy raised(&guard, &platform::InstanceGuard::activationRequested);
-    platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_FALSE(later.acquire());
-    EXPECT_TRUE(later.activateFirstInstance());
-    EXPECT_TRUE(raised.wait(5000));
+    ended.waitForFinished();
+    return ended.processId();
 }
 
-TEST_F(InstanceGuardTest, AnEmptyLockIsTakenOnlyOnceItHasStoodAWhile)
+// The lock is the kernel's, held by a living process only: whatever a file left behind says, no
+// one holds it, so it is taken at once. (A lock file that names no one used to be taken only
+// after it had stood a while, since its owner might have been writing its name that moment; with
+// the kernel's lock there is no such moment.)
+TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
 {
-    QFile lock(path(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.close();
-    // Fresh, it may belong to an instance that is starting right now.
-    platform::InstanceGuard early(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_FALSE(early.acquire());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const struct
+    {
+        const char* name;
+        QByteArray contents;
+    } leftovers[] = {
+        {"empty, from a start killed at once", ""},
+        {"naming an ended process",
+         QByteArray::number(endedProcessId()) + "\ntralumet95\n" + host + "\n"},
+        {"naming another machine", QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar\n"},
+        {"garbage", QByteArray("\x01\x02 not a lock", 14)},
+    };
+    for (const auto& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name);
+        writeLock(leftover.contents);
+        // A socket file nobody listens on, too.
+        QFile socket(path(".socket"));
+        ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+        socket.close();
 
-    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                 QFileDevice::FileModificationTime));
-    lock.close();
-    platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_TRUE(later.acquire());
+        platform::InstanceGuard guard(QStringLiteral("tralumet95"), runtime.path());
+        ASSERT_EQ(guard.acquire(), Start::First);
+        QSignalSpy raised(&guard, &platform::InstanceGuard::activationRequested);
+        platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
+        EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
+        EXPECT_TRUE(later.activateFirstInstance());
+        EXPECT_TRUE(raised.wait(5000));
+    }
+}
+
+TEST_F(InstanceGuardTest, ALockHeldByAnotherProcessMeansRunningWhateverItsFileSays)
+{
+    // Held that moment by an instance that has not written its name yet.
+    writeLock("");
+    platform::FileLock holder(path(".lock"));
+    ASSERT_EQ(holder.tryLock(), platform::FileLock::Result::Locked);
+    platform::InstanceGuard guard(QStringLiteral("tralumet95"), runtime.path());
+    EXPECT_EQ(guard.acquire(), Start::AlreadyRunning);
+}
+
+TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFolder)
+{
+    const bool rootExisted = QFile::exists(QStringLiteral("/tralumet95.lock"));
+    const struct
+    {
+        const char* name;
+        std::function<QString()> folder;
+    } cases[] = {
+        // What Qt gives without XDG_RUNTIME_DIR when its fallback folder is another user's.
+        {"no runtime folder",
+         [] {
+             return QString();
+         }},
+        {"a folder open to all",
+         [this] {
+             const QString open = runtime.path() + QStringLiteral("/open");
+             QDir().mkpath(open);
+             ::chmod(QFile::encodeName(open).constData(), 0777);
+             return open;
+         }},
+        {"a folder of another user",
+         [this] {
+             const QString other = runtime.path() + QStringLiteral("/other");
+             QDir().mkpath(other);
+             ::chmod(QFile::encodeName(other).constData(), 0700);
+             // Only root can give a folder away; for anyone else the open folder stands in.
+             if (::chown(QFile::encodeName(other).constData(), 65534, 65534) != 0)
+                 ::chmod(QFile::encodeName(other).constData(), 0777);
+             return other;
+         }},
+        {"a lock that is a directory",
+         [this] {
+             QDir().mkpath(path(".lock"));
+             return runtime.path();
+         }},
+        {"a lock that is a symlink",
+         [this] {
+             QFile::link(path(".elsewhere"), path(".lock"));
+             return runtime.path();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(".lock"));
+        QDir(path(".lock")).removeRecursively();
+        platform::InstanceGuard guard(QStringLiteral("tralumet95"), c.folder());
+        EXPECT_EQ(guard.acquire(), Start::Unguarded);
+        EXPECT_FALSE(guard.problem().isEmpty());
+    }
+    EXPECT_EQ(QFile::exists(QStringLiteral("/tralumet95.lock")), rootExisted);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tralumet95.socket")));
 }
 
 TEST_F(InstanceGuardTest, WithNoFirstInstanceActivationGivesUpInTime)
@@ -93,10 +161,11 @@ TEST_F(InstanceGuardTest, TheLockIsFreeAgainWhenTheFirstInstanceEnds)
 {
     {
         platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
-        ASSERT_TRUE(first.acquire());
+        ASSERT_EQ(first.acquire(), Start::First);
     }
+    EXPECT_FALSE(QFile::exists(path(".lock")));
     platform::InstanceGuard next(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_TRUE(next.acquire());
+    EXPECT_EQ(next.acquire(), Start::First);
 }
 
 } // namespace
