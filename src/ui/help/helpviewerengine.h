@@ -1,28 +1,25 @@
 #pragma once
 
 #include "platform/helpengine.h"
-#include "platform/helpviewer.h"
+#include "ui/help/helpviewer.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 
 namespace platform {
+class MessageBox;
+} // namespace platform
 
 // Shows the program's help document in a viewer window of its own, owned by the window that
 // asks for it. The viewer is made at the first request for the contents, not before.
-class HelpViewerEngine : public HelpEngine
+class HelpViewerEngine : public platform::HelpEngine
 {
 public:
-    // Tells the user that the help document cannot be shown (modal, over `owner`).
-    using FailureReport
-        = std::function<void(QWidget* owner, const QString& title, const QString& text)>;
-
-    // Looks the document up in the current directory (the program's folder), then in the
-    // installed data folder, then in ../share/tralumet95 beside the program.
-    HelpViewerEngine();
-    // Looks the document up in `folders`, in order; an empty `report` shows a message box.
-    explicit HelpViewerEngine(QStringList folders, FailureReport report = {});
+    // Looks the document up in `folders`, in order; by default in the current directory (the
+    // program's folder), then in the installed data folder, then in ../share/tralumet95 beside
+    // the program. A document that cannot be shown is reported in a message box.
+    explicit HelpViewerEngine(platform::MessageBox& messages,
+                              QStringList folders = defaultFolders());
     ~HelpViewerEngine() override;
 
     void winHelp(QWidget* owner, const QString& helpFile, int command, int data) override;
@@ -35,11 +32,9 @@ public:
 private:
     void showContents(QWidget* owner, const QString& helpFile);
     void quit(QWidget* owner);
-    void report(QWidget* owner, const QString& text) const;
+    void report(const QString& text) const;
 
+    platform::MessageBox& m_messages;
     QStringList m_folders;
-    FailureReport m_report;
     QPointer<HelpViewer> m_viewer;
 };
-
-} // namespace platform
