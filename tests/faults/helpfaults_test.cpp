@@ -72,7 +72,7 @@ TEST(HelpDocumentFault, IsReportedAndOpensNoWindow)
         HelpViewerEngine engine(messages, {folder.path()});
         QWidget owner;
 
-        engine.winHelp(&owner, HelpFile, 3, 0);
+        engine.winHelp(&owner, HelpFile, 3);
 
         ASSERT_EQ(messages.calls.size(), 1);
         const fakes::MessageCall& report = messages.calls[0];

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     fakes::FakeMessageBox messages;
     HelpViewerEngine engine(messages, {document.path()});
     QWidget owner;
-    engine.winHelp(&owner, document.fileName(), 3, 0);
+    engine.winHelp(&owner, document.fileName(), 3);
     if (!engine.viewer()) {
         const QString report = messages.calls.isEmpty() ? QString() : messages.calls.last().text;
         std::printf("not shown %s\n", qPrintable(report.simplified()));

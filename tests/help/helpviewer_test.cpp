@@ -155,7 +155,7 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
     owner.show();
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr) << "made before it was asked for";
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
 
     HelpViewer* viewer = engine.viewer();
     ASSERT_NE(viewer, nullptr);
@@ -173,7 +173,7 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
     // Again while open: the same window, back at the contents page.
     browser->setSource(QUrl(QStringLiteral("#factors")));
     ASSERT_EQ(browser->source().fragment(), QStringLiteral("factors"));
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     EXPECT_EQ(engine.viewer(), viewer);
     EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
     EXPECT_TRUE(viewer->isVisible());
@@ -182,7 +182,7 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
 
     // The user closes it; the next request shows it again.
     viewer->close();
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     EXPECT_TRUE(viewer->isVisible());
 }
 
@@ -190,7 +190,7 @@ TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksB
 {
     InProgramFolder inProgramFolder;
     HelpViewerEngine engine(messages);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     QTextBrowser* browser = engine.viewer()->browser();
 
@@ -236,7 +236,7 @@ TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
 {
     InProgramFolder inProgramFolder;
     HelpViewerEngine engine(messages);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
 
@@ -269,17 +269,17 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerAndDoesNothingWithoutOne)
     InProgramFolder inProgramFolder;
     HelpViewerEngine engine(messages);
 
-    engine.winHelp(&owner, QString(), 2, 0);
+    engine.winHelp(&owner, QString(), 2);
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
-    engine.winHelp(&owner, QString(), 2, 0);
+    engine.winHelp(&owner, QString(), 2);
     EXPECT_EQ(engine.viewer(), nullptr);
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
 
     // Help asked for again after the quit opens a fresh viewer.
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_TRUE(engine.viewer()->isVisible());
 }
@@ -294,7 +294,7 @@ TEST_F(HelpViewerTest, AMissingDocumentIsReportedInACriticalMessageAndOpensNoWin
     QApplication::setActiveWindow(&owner);
     MessageBoxCatcher catcher;
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
 
     EXPECT_TRUE(catcher.seen);
     EXPECT_EQ(catcher.icon, QMessageBox::Critical);
@@ -333,7 +333,7 @@ TEST_F(HelpViewerTest, ADocumentThatCannotBeReadIsReportedAndOpensNoWindow)
         messages.calls.clear();
         HelpViewerEngine engine(messages, {folder.path()});
 
-        engine.winHelp(&owner, HelpFile, 3, 0);
+        engine.winHelp(&owner, HelpFile, 3);
 
         ASSERT_EQ(messages.calls.size(), 1);
         EXPECT_EQ(messages.calls.first().style, platform::style::Critical);
@@ -355,14 +355,14 @@ TEST_F(HelpViewerTest, TheFoldersAreSearchedInOrder)
     };
     write(second.filePath(HelpFile), "second");
     HelpViewerEngine engine(messages, {first.path(), second.path()});
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("second"));
 
     // With the document in both, the first folder wins.
     write(first.filePath(HelpFile), "first");
-    engine.winHelp(&owner, QString(), 2, 0);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, QString(), 2);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("first"));
     EXPECT_TRUE(messages.calls.isEmpty());
@@ -372,7 +372,7 @@ TEST_F(HelpViewerTest, CtrlFFindsWithinThePage)
 {
     InProgramFolder inProgramFolder;
     HelpViewerEngine engine(messages);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     HelpViewer* viewer = engine.viewer();
     ASSERT_NE(viewer, nullptr);
     viewer->activateWindow();

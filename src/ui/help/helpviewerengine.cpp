@@ -32,7 +32,7 @@ HelpViewerEngine::~HelpViewerEngine()
         delete m_viewer;
 }
 
-void HelpViewerEngine::winHelp(QWidget* owner, const QString& helpFile, int command, int)
+void HelpViewerEngine::winHelp(QWidget* owner, const QString& helpFile, int command)
 {
     switch (command) {
     case platform::help::Contents:

@@ -22,11 +22,10 @@ public:
                               QStringList folders = defaultFolders());
     ~HelpViewerEngine() override;
 
-    void winHelp(QWidget* owner, const QString& helpFile, int command, int data) override;
+    void winHelp(QWidget* owner, const QString& helpFile, int command) override;
 
     // The viewer window, while there is one.
     HelpViewer* viewer() const { return m_viewer; }
-    const QStringList& folders() const { return m_folders; }
     static QStringList defaultFolders();
 
 private:
