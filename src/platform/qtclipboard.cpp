@@ -18,13 +18,13 @@ std::optional<QString> QtClipboard::read() const
     // Our own text Qt hands back without asking anyone; asking ourselves on the side connection
     // would wait for an answer only this blocked thread can give.
     if (!clipboard->ownsClipboard()) {
-        if (!m_xcbTried) {
-            m_xcbTried = true;
+        if (!m_selectionTried) {
+            m_selectionTried = true;
             if (QGuiApplication::platformName() == QLatin1String("xcb"))
-                m_xcb = X11Selection::open();
+                m_selection = X11Selection::open();
         }
-        if (m_xcb && !m_xcb->broken())
-            return m_xcb->read();
+        if (m_selection && !m_selection->broken())
+            return m_selection->read();
     }
     const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasText())

@@ -28,8 +28,8 @@ private:
     // The text on the clipboard; std::nullopt when it holds none, or its owner did not answer.
     std::optional<QString> read() const;
 
-    mutable std::unique_ptr<X11Selection> m_xcb;
-    mutable bool m_xcbTried = false;
+    mutable std::unique_ptr<X11Selection> m_selection;
+    mutable bool m_selectionTried = false;
 };
 
 } // namespace platform
