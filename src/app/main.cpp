@@ -1,9 +1,9 @@
+#include "app/qtplatform.h"
 #include "app/sessionsignals.h"
 #include "app/settings.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
-#include "platform/qtplatform.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app,
                      [] { QApplication::closeAllWindows(); });
 
-    platform::QtPlatform desktop;
+    QtPlatform desktop;
     platform::InstanceGuard guard;
     switch (guard.acquire()) {
     case platform::InstanceGuard::Start::First:

@@ -4,6 +4,7 @@
 #include "platform/settingsstore.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -15,14 +16,55 @@ struct LoadFailure : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-QString readEntry(platform::SettingsStore& store, const QString& section, const QString& key,
-                  const QString& defaultText)
+// How an entry's text stands for its field.
+enum class Form {
+    Integer, // decimal, 16-bit signed
+    Flag, // "True" or "False"
+    Text, // the field's text, unchanged
+};
+
+// One entry of the store. Integers and flags share the 16-bit field type, texts have their own.
+struct Entry
 {
-    const std::optional<QString> text = store.read(SettingsApplication, section, key, defaultText);
-    if (!text)
-        throw LoadFailure("settings store failed");
-    return *text;
+    const char* section;
+    const char* key;
+    const char* defaultText;
+    Form form;
+    qint16 Settings::*number = nullptr;
+    QString Settings::*text = nullptr;
+};
+
+constexpr Entry integer(const char* section, const char* key, const char* defaultText,
+                        qint16 Settings::*field)
+{
+    return {section, key, defaultText, Form::Integer, field};
 }
+
+constexpr Entry flag(const char* section, const char* key, const char* defaultText,
+                     Boolean Settings::*field)
+{
+    return {section, key, defaultText, Form::Flag, field};
+}
+
+constexpr Entry text(const char* section, const char* key, const char* defaultText,
+                     QString Settings::*field)
+{
+    return {section, key, defaultText, Form::Text, nullptr, field};
+}
+
+// In the order the store is read and written; the default texts are also the fallback values.
+constexpr std::array Entries = {
+    integer("AppState", "Top", "1000", &Settings::FormTop),
+    integer("AppState", "Left", "1000", &Settings::FormLeft),
+    flag("AppState", "Tool Bar Visible", "True", &Settings::ToolBarVisible),
+    flag("AppState", "Status Bar Visible", "True", &Settings::StatusBarVisible),
+    integer("ToolBar", "Tool Bar Position", "1", &Settings::ToolBarPosition),
+    flag("Status Bar", "Date", "True", &Settings::ShowDate),
+    flag("Status Bar", "Time", "True", &Settings::ShowTime),
+    flag("Calculator", "Use Windows Calculator", "True", &Settings::UseWinCalc),
+    text("Calculator", "Calculator Style", "1", &Settings::CalcStyle),
+    text("Calculator", "User Application Path", "calc.exe", &Settings::UserAppPath),
+};
 
 qint16 toInteger(const QString& text)
 {
@@ -34,7 +76,7 @@ qint16 toInteger(const QString& text)
     return qint16(value);
 }
 
-Boolean toBooleanEntry(const QString& text)
+Boolean toFlag(const QString& text)
 {
     if (text == QLatin1String("True"))
         return True;
@@ -43,23 +85,39 @@ Boolean toBooleanEntry(const QString& text)
     throw LoadFailure("not a Boolean");
 }
 
-QString booleanText(Boolean value)
+// Throws LoadFailure when the text does not convert.
+void assign(Settings& s, const Entry& entry, const QString& text)
 {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
+    switch (entry.form) {
+    case Form::Integer:
+        s.*entry.number = toInteger(text);
+        break;
+    case Form::Flag:
+        s.*entry.number = toFlag(text);
+        break;
+    case Form::Text:
+        s.*entry.text = text;
+        break;
+    }
+}
+
+QString entryText(const Settings& s, const Entry& entry)
+{
+    switch (entry.form) {
+    case Form::Integer:
+        return QString::number(s.*entry.number);
+    case Form::Flag:
+        return s.*entry.number ? QStringLiteral("True") : QStringLiteral("False");
+    case Form::Text:
+        break;
+    }
+    return s.*entry.text;
 }
 
 void setDefaults(Settings& s)
 {
-    s.ShowTime = True;
-    s.ShowDate = True;
-    s.ToolBarPosition = 1;
-    s.ToolBarVisible = True;
-    s.StatusBarVisible = True;
-    s.FormLeft = 1000;
-    s.FormTop = 1000;
-    s.UserAppPath = QStringLiteral("calc.exe");
-    s.UseWinCalc = True;
-    s.CalcStyle = QStringLiteral("1");
+    for (const Entry& entry : Entries)
+        assign(s, entry, QString::fromLatin1(entry.defaultText));
 }
 
 qint16 clampToInt16(int value)
@@ -73,30 +131,16 @@ qint16 clampToInt16(int value)
 void LoadSettings(AppState& state, platform::SettingsStore& store, platform::Profile& profile)
 {
     Settings& s = state.settings;
-    const QString appState = QStringLiteral("AppState");
-    const QString calculator = QStringLiteral("Calculator");
     try {
-        s.FormTop
-            = toInteger(readEntry(store, appState, QStringLiteral("Top"), QStringLiteral("1000")));
-        s.FormLeft
-            = toInteger(readEntry(store, appState, QStringLiteral("Left"), QStringLiteral("1000")));
-        s.ToolBarVisible = toBooleanEntry(
-            readEntry(store, appState, QStringLiteral("Tool Bar Visible"), QStringLiteral("True")));
-        s.StatusBarVisible = toBooleanEntry(readEntry(
-            store, appState, QStringLiteral("Status Bar Visible"), QStringLiteral("True")));
-        s.ToolBarPosition
-            = toInteger(readEntry(store, QStringLiteral("ToolBar"),
-                                  QStringLiteral("Tool Bar Position"), QStringLiteral("1")));
-        s.ShowDate = toBooleanEntry(readEntry(store, QStringLiteral("Status Bar"),
-                                              QStringLiteral("Date"), QStringLiteral("True")));
-        s.ShowTime = toBooleanEntry(readEntry(store, QStringLiteral("Status Bar"),
-                                              QStringLiteral("Time"), QStringLiteral("True")));
-        s.UseWinCalc = toBooleanEntry(readEntry(
-            store, calculator, QStringLiteral("Use Windows Calculator"), QStringLiteral("True")));
-        s.CalcStyle
-            = readEntry(store, calculator, QStringLiteral("Calculator Style"), QStringLiteral("1"));
-        s.UserAppPath = readEntry(store, calculator, QStringLiteral("User Application Path"),
-                                  QStringLiteral("calc.exe"));
+        // Each field takes its entry at once, so a later failure finds the earlier ones read.
+        for (const Entry& entry : Entries) {
+            const std::optional<QString> text = store.read(
+                SettingsApplication, QString::fromLatin1(entry.section),
+                QString::fromLatin1(entry.key), QString::fromLatin1(entry.defaultText));
+            if (!text)
+                throw LoadFailure("settings store failed");
+            assign(s, entry, *text);
+        }
         RememberCalcLayout(state, profile);
     } catch (const std::exception&) {
         setDefaults(s);
@@ -111,21 +155,8 @@ void SaveSettings(AppState& state, platform::SettingsStore& store, QPoint window
     s.FormTop = clampToInt16(windowTopLeftTwips.y());
     s.FormLeft = clampToInt16(windowTopLeftTwips.x());
 
-    const QString appState = QStringLiteral("AppState");
-    const QString calculator = QStringLiteral("Calculator");
-    const auto write = [&](const QString& section, const QString& key, const QString& text) {
-        store.write(SettingsApplication, section, key, text);
-    };
-    write(appState, QStringLiteral("Top"), QString::number(s.FormTop));
-    write(appState, QStringLiteral("Left"), QString::number(s.FormLeft));
-    write(appState, QStringLiteral("Tool Bar Visible"), booleanText(s.ToolBarVisible));
-    write(appState, QStringLiteral("Status Bar Visible"), booleanText(s.StatusBarVisible));
-    write(QStringLiteral("ToolBar"), QStringLiteral("Tool Bar Position"),
-          QString::number(s.ToolBarPosition));
-    write(QStringLiteral("Status Bar"), QStringLiteral("Date"), booleanText(s.ShowDate));
-    write(QStringLiteral("Status Bar"), QStringLiteral("Time"), booleanText(s.ShowTime));
-    write(calculator, QStringLiteral("Use Windows Calculator"), booleanText(s.UseWinCalc));
-    write(calculator, QStringLiteral("Calculator Style"), s.CalcStyle);
-    write(calculator, QStringLiteral("User Application Path"), s.UserAppPath);
+    for (const Entry& entry : Entries)
+        store.write(SettingsApplication, QString::fromLatin1(entry.section),
+                    QString::fromLatin1(entry.key), entryText(s, entry));
     store.flush();
 }

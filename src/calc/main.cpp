@@ -1,4 +1,5 @@
 #include "calc/calculatorwindow.h"
+#include "pictures/deferredstandardicons.h"
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
 
     platform::IniProfile profile;

@@ -12,11 +12,10 @@ void RunCalculator(AppState& state, platform::Platform& services, QWidget* owner
     if (s.UseWinCalc) {
         // Written on every use: the calculator reads its layout when it starts.
         writeCalcLayout(services.profile, s.CalcStyle);
-        const std::optional<qint64> task
-            = services.starter.start(QStringLiteral("calc.exe"), platform::NormalFocus);
+        const std::optional<qint64> task = services.starter.start(QStringLiteral("calc.exe"));
         running = task && services.starter.activate(*task);
     } else {
-        running = services.starter.start(s.UserAppPath, platform::NormalFocus).has_value();
+        running = services.starter.start(s.UserAppPath).has_value();
     }
     if (running)
         return;

@@ -6,10 +6,10 @@
 
 void ShowHelpContents(platform::HelpEngine& help, QWidget* owner)
 {
-    help.winHelp(owner, QString::fromLatin1(HelpFile), platform::help::Contents, 0);
+    help.winHelp(owner, QString::fromLatin1(HelpFile), platform::help::Contents);
 }
 
 void QuitHelp(platform::HelpEngine& help, QWidget* owner)
 {
-    help.winHelp(owner, QString(), platform::help::Quit, 0);
+    help.winHelp(owner, QString(), platform::help::Quit);
 }

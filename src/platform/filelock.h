@@ -26,7 +26,6 @@ public:
     // Releases the lock and removes the file, which is ours while we hold it.
     void unlock();
 
-    bool isLocked() const { return m_fd >= 0; }
     // The descriptor of the locked file, -1 when not locked.
     int handle() const { return m_fd; }
     const QString& fileName() const { return m_fileName; }

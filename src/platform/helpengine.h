@@ -16,7 +16,7 @@ class HelpEngine
 {
 public:
     virtual ~HelpEngine() = default;
-    virtual void winHelp(QWidget* owner, const QString& helpFile, int command, int data) = 0;
+    virtual void winHelp(QWidget* owner, const QString& helpFile, int command) = 0;
 };
 
 } // namespace platform

@@ -28,7 +28,7 @@ QStringList ProcessStarter::programAndArguments(const QString& command) const
     return QProcess::splitCommand(command);
 }
 
-std::optional<qint64> ProcessStarter::start(const QString& command, int)
+std::optional<qint64> ProcessStarter::start(const QString& command)
 {
     QStringList arguments = programAndArguments(command);
     if (arguments.isEmpty() || arguments.first().isEmpty())

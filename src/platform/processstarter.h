@@ -19,7 +19,7 @@ public:
 
     // The window style has no counterpart here: a started program opens its window as it does
     // when the desktop starts it.
-    std::optional<qint64> start(const QString& command, int windowStyle) override;
+    std::optional<qint64> start(const QString& command) override;
     // The process is detached, so neither its window nor its exit status is ours to see: any
     // process this starter started counts as activated, still running or already ended (a
     // program may hand over to one already running and end at once). The window manager gives

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class X11Selection;
+
 // The desktop clipboard. Our own writes, and reads of what we wrote, go through
 // QGuiApplication::clipboard(). On X11 the text another program owns is read over a connection
 // of our own with a short wait: Qt's clipboard waits up to five seconds for an owner that does not
@@ -23,13 +25,11 @@ public:
     void setText(const QString& text) override;
 
 private:
-    class XcbReader;
-
     // The text on the clipboard; std::nullopt when it holds none, or its owner did not answer.
     std::optional<QString> read() const;
 
-    mutable std::unique_ptr<XcbReader> m_xcb;
-    mutable bool m_xcbTried = false;
+    mutable std::unique_ptr<X11Selection> m_selection;
+    mutable bool m_selectionTried = false;
 };
 
 } // namespace platform

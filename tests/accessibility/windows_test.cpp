@@ -2,9 +2,9 @@
 // read out by the captions that describe it.
 #include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
-#include "platform/helpviewer.h"
 #include "support/accessibility.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/help/helpviewer.h"
 #include "ui_main/mainwindowfixture.h"
 
 #include <QAccessible>
@@ -190,7 +190,7 @@ TEST(WindowAccessibility, AboutHelpAndCalculatorWindowsNameEveryControl)
                   ->text(QAccessible::Name),
               QStringLiteral("OK"));
 
-    platform::HelpViewer help(&owner);
+    HelpViewer help(&owner);
     help.show();
     EXPECT_EQ(joined(accessibility::unnamedControls(&help)), "");
     help.showFindBar();

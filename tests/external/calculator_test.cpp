@@ -37,7 +37,7 @@ TEST_F(Calculator, CompanionStartsInTheChosenLayoutAndIsActivated)
     run();
     EXPECT_EQ(fake.profile.entries.value("SciCalc/layout"), "0");
     ASSERT_EQ(fake.starter.started.size(), 1);
-    EXPECT_EQ(fake.starter.started[0], qMakePair(QString("calc.exe"), platform::NormalFocus));
+    EXPECT_EQ(fake.starter.started[0], "calc.exe");
     EXPECT_EQ(fake.starter.activated, QVector<qint64> {101});
     EXPECT_TRUE(fake.messages.calls.isEmpty());
 
@@ -45,7 +45,7 @@ TEST_F(Calculator, CompanionStartsInTheChosenLayoutAndIsActivated)
     state.settings.UserAppPath = "/opt/mycalc";
     run();
     EXPECT_EQ(fake.profile.log, QStringList({"write SciCalc/layout=0", "write SciCalc/layout=0"}));
-    EXPECT_EQ(fake.starter.started[1].first, "calc.exe");
+    EXPECT_EQ(fake.starter.started[1], "calc.exe");
     EXPECT_EQ(fake.starter.activated, (QVector<qint64> {101, 102}));
 }
 
@@ -56,8 +56,7 @@ TEST_F(Calculator, OwnApplicationStartsUnchangedWithoutActivation)
     state.settings.UserAppPath = " '/opt/my calc' --scientific ";
     run();
     ASSERT_EQ(fake.starter.started.size(), 1);
-    EXPECT_EQ(fake.starter.started[0],
-              qMakePair(QString(" '/opt/my calc' --scientific "), platform::NormalFocus));
+    EXPECT_EQ(fake.starter.started[0], " '/opt/my calc' --scientific ");
     EXPECT_TRUE(fake.starter.activated.isEmpty());
     EXPECT_TRUE(fake.profile.log.isEmpty());
     EXPECT_TRUE(fake.messages.calls.isEmpty());
@@ -136,7 +135,7 @@ TEST_F(Calculator, ChosenApplicationIsStartedByTheNextCommand)
 
     run();
     ASSERT_EQ(fake.starter.started.size(), 2);
-    EXPECT_EQ(fake.starter.started[1], qMakePair(chosen, platform::NormalFocus));
+    EXPECT_EQ(fake.starter.started[1], chosen);
     EXPECT_EQ(fake.messages.calls.size(), 1);
 }
 
@@ -149,7 +148,7 @@ TEST_F(Calculator, MissingCompanionIsTriedAgainAfterAChoice)
     EXPECT_EQ(state.settings.UserAppPath, chosen);
     run();
     ASSERT_EQ(fake.starter.started.size(), 2);
-    EXPECT_EQ(fake.starter.started[1].first, "calc.exe");
+    EXPECT_EQ(fake.starter.started[1], "calc.exe");
     EXPECT_EQ(fake.messages.calls.size(), 2);
 }
 

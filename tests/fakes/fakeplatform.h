@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -121,9 +120,9 @@ public:
 class FakeStarter : public platform::ProgramStarter
 {
 public:
-    std::optional<qint64> start(const QString& command, int windowStyle) override
+    std::optional<qint64> start(const QString& command) override
     {
-        started.push_back({command, windowStyle});
+        started.push_back(command);
         if (failingCommands.contains(command) || failAll)
             return std::nullopt;
         return ++lastTaskId;
@@ -134,7 +133,7 @@ public:
         return activationWorks;
     }
 
-    QVector<QPair<QString, int>> started;
+    QStringList started;
     QVector<qint64> activated;
     QStringList failingCommands;
     bool failAll = false;
@@ -147,15 +146,14 @@ struct HelpCall
     QWidget* owner;
     QString file;
     int command;
-    int data;
 };
 
 class FakeHelp : public platform::HelpEngine
 {
 public:
-    void winHelp(QWidget* owner, const QString& helpFile, int command, int data) override
+    void winHelp(QWidget* owner, const QString& helpFile, int command) override
     {
-        calls.push_back({owner, helpFile, command, data});
+        calls.push_back({owner, helpFile, command});
         if (onCall)
             onCall(command);
     }

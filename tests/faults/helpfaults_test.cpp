@@ -1,8 +1,9 @@
 // The help document in the states the help viewer tests leave out: each is reported once, names
 // the file, opens no window, and none of them blocks. And a document that names images and style
 // sheets outside its folder, or ones that are no regular file: the page shows without them.
-#include "platform/helpbrowser.h"
-#include "platform/helpviewerengine.h"
+#include "fakes/fakeplatform.h"
+#include "ui/help/helpbrowser.h"
+#include "ui/help/helpviewerengine.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,13 +21,6 @@
 namespace {
 
 const QString HelpFile = QStringLiteral("tralum95.hlp");
-
-struct Report
-{
-    QWidget* owner;
-    QString title;
-    QString text;
-};
 
 TEST(HelpDocumentFault, IsReportedAndOpensNoWindow)
 {
@@ -74,21 +68,18 @@ TEST(HelpDocumentFault, IsReportedAndOpensNoWindow)
         const QString path = folder.filePath(HelpFile);
         if (!c.make(path))
             continue;
-        QVector<Report> reports;
-        platform::HelpViewerEngine engine({folder.path()},
-                                          [&](QWidget* o, const QString& t, const QString& x) {
-                                              reports.push_back({o, t, x});
-                                          });
+        fakes::FakeMessageBox messages;
+        HelpViewerEngine engine(messages, {folder.path()});
         QWidget owner;
 
-        engine.winHelp(&owner, HelpFile, 3, 0);
+        engine.winHelp(&owner, HelpFile, 3);
 
-        ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(reports[0].owner, &owner);
-        EXPECT_EQ(reports[0].title, QStringLiteral("Tralumet 95 Help"));
-        EXPECT_TRUE(reports[0].text.contains(HelpFile)) << reports[0].text.toStdString();
-        EXPECT_TRUE(reports[0].text.contains(QLatin1String(c.reason)))
-            << reports[0].text.toStdString();
+        ASSERT_EQ(messages.calls.size(), 1);
+        const fakes::MessageCall& report = messages.calls[0];
+        EXPECT_EQ(report.style, platform::style::Critical);
+        EXPECT_EQ(report.title, QStringLiteral("Tralumet 95 Help"));
+        EXPECT_TRUE(report.text.contains(HelpFile)) << report.text.toStdString();
+        EXPECT_TRUE(report.text.contains(QLatin1String(c.reason))) << report.text.toStdString();
         EXPECT_EQ(engine.viewer(), nullptr);
     }
 }
@@ -256,7 +247,7 @@ TEST(HelpDocumentReach, OnlyRegularFilesOfItsOwnFolderAreLoadedAndThePageStillSh
         // Each would still read whole: trailing spaces in a style sheet, bytes after a picture.
         {"files over the size bound",
          [](const HelpFolders& f) {
-             const qint64 over = platform::HelpBrowser::MaxFileBytes + 1;
+             const qint64 over = HelpBrowser::MaxFileBytes + 1;
              writeFile(f.inside(QStringLiteral("big.css")),
                        InsideStyle + QByteArray(over - InsideStyle.size(), ' '));
              const QByteArray png = pictureOf(qRgb(0, 255, 0));
@@ -281,7 +272,7 @@ TEST(HelpDocumentReach, ADocumentOverTheSizeBoundIsReportedAndNotRead)
 {
     HelpFolders folders;
     ASSERT_TRUE(folders.writeDocument(QStringLiteral("blue.css"), QStringLiteral("green.png")));
-    ASSERT_TRUE(QFile::resize(folders.inside(HelpFile), platform::HelpBrowser::MaxFileBytes + 1));
+    ASSERT_TRUE(QFile::resize(folders.inside(HelpFile), HelpBrowser::MaxFileBytes + 1));
     const Shown shown = showInProbe(folders.inside(HelpFile));
     EXPECT_TRUE(shown.finished) << "the viewer did not finish reading the document";
     EXPECT_TRUE(shown.line.startsWith(QStringLiteral("not shown Cannot read the help file")))

@@ -4,8 +4,9 @@
 //   shown <page text found 0|1> <heading colour from a style sheet, or "none">
 //         <pixels of pure red> <pixels of pure green>
 // or "not shown <report>" when the viewer refused the document.
-#include "platform/helpviewer.h"
-#include "platform/helpviewerengine.h"
+#include "fakes/fakeplatform.h"
+#include "ui/help/helpviewer.h"
+#include "ui/help/helpviewerengine.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,12 +35,12 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QFileInfo document(QString::fromLocal8Bit(argv[1]));
-    QString report;
-    platform::HelpViewerEngine engine(
-        {document.path()}, [&](QWidget*, const QString&, const QString& text) { report = text; });
+    fakes::FakeMessageBox messages;
+    HelpViewerEngine engine(messages, {document.path()});
     QWidget owner;
-    engine.winHelp(&owner, document.fileName(), 3, 0);
+    engine.winHelp(&owner, document.fileName(), 3);
     if (!engine.viewer()) {
+        const QString report = messages.calls.isEmpty() ? QString() : messages.calls.last().text;
         std::printf("not shown %s\n", qPrintable(report.simplified()));
         return 0;
     }

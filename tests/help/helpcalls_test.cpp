@@ -35,7 +35,6 @@ TEST_F(HelpCalls, ExitWithoutHelpQuitsAfterSavingAndBeforeRestoringTheLayout)
     EXPECT_EQ(quit.owner, window.get());
     EXPECT_TRUE(quit.file.isEmpty());
     EXPECT_EQ(quit.command, 2);
-    EXPECT_EQ(quit.data, 0);
     // Every settings entry was written before the quit call, none after it.
     EXPECT_FALSE(storeWritesAtQuit.isEmpty());
     EXPECT_EQ(storeWritesAtQuit, fake.store.writes);
@@ -60,7 +59,6 @@ TEST_F(HelpCalls, EveryContentsRequestCallsTheEngineAgainAndExitStillQuits)
         EXPECT_EQ(call.owner, window.get());
         EXPECT_EQ(call.file, QStringLiteral("tralum95.hlp"));
         EXPECT_EQ(call.command, 3);
-        EXPECT_EQ(call.data, 0);
     }
     EXPECT_EQ(fake.help.calls.at(2).command, 2);
     EXPECT_TRUE(fake.help.calls.at(2).file.isEmpty());

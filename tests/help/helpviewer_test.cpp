@@ -1,8 +1,10 @@
 // The real help viewer with the real help document.
 #include "convert/catalogue.h"
-#include "platform/helpviewer.h"
-#include "platform/helpviewerengine.h"
+#include "fakes/fakeplatform.h"
+#include "platform/qtmessagebox.h"
 #include "platform/stringtable.h"
+#include "ui/help/helpviewer.h"
+#include "ui/help/helpviewerengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +21,6 @@
 #include <QTextTable>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-using platform::HelpViewer;
-using platform::HelpViewerEngine;
 
 namespace {
 
@@ -143,31 +142,20 @@ struct MessageBoxCatcher
     QWidget* parent = nullptr;
 };
 
-struct Report
-{
-    QWidget* owner;
-    QString title;
-    QString text;
-};
-
 struct HelpViewerTest : ::testing::Test
 {
     QWidget owner;
-    QVector<Report> reports;
-    HelpViewerEngine::FailureReport recorder
-        = [this](QWidget* o, const QString& t, const QString& x) {
-              reports.push_back({o, t, x});
-          };
+    fakes::FakeMessageBox messages;
 };
 
 TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine;
+    HelpViewerEngine engine(messages);
     owner.show();
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr) << "made before it was asked for";
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
 
     HelpViewer* viewer = engine.viewer();
     ASSERT_NE(viewer, nullptr);
@@ -185,7 +173,7 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
     // Again while open: the same window, back at the contents page.
     browser->setSource(QUrl(QStringLiteral("#factors")));
     ASSERT_EQ(browser->source().fragment(), QStringLiteral("factors"));
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     EXPECT_EQ(engine.viewer(), viewer);
     EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
     EXPECT_TRUE(viewer->isVisible());
@@ -194,15 +182,15 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
 
     // The user closes it; the next request shows it again.
     viewer->close();
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     EXPECT_TRUE(viewer->isVisible());
 }
 
 TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksBack)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine;
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    HelpViewerEngine engine(messages);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     QTextBrowser* browser = engine.viewer()->browser();
 
@@ -247,8 +235,8 @@ TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksB
 TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine;
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    HelpViewerEngine engine(messages);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
 
@@ -279,19 +267,19 @@ TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
 TEST_F(HelpViewerTest, QuitClosesTheViewerAndDoesNothingWithoutOne)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine;
+    HelpViewerEngine engine(messages);
 
-    engine.winHelp(&owner, QString(), 2, 0);
+    engine.winHelp(&owner, QString(), 2);
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
-    engine.winHelp(&owner, QString(), 2, 0);
+    engine.winHelp(&owner, QString(), 2);
     EXPECT_EQ(engine.viewer(), nullptr);
     EXPECT_EQ(owner.findChild<HelpViewer*>(), nullptr);
 
     // Help asked for again after the quit opens a fresh viewer.
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_TRUE(engine.viewer()->isVisible());
 }
@@ -299,10 +287,14 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerAndDoesNothingWithoutOne)
 TEST_F(HelpViewerTest, AMissingDocumentIsReportedInACriticalMessageAndOpensNoWindow)
 {
     QTemporaryDir empty;
-    HelpViewerEngine engine({empty.path()});
+    // The real message box, over the window that asked.
+    platform::QtMessageBox realMessages;
+    HelpViewerEngine engine(realMessages, {empty.path()});
+    owner.show();
+    QApplication::setActiveWindow(&owner);
     MessageBoxCatcher catcher;
 
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, HelpFile, 3);
 
     EXPECT_TRUE(catcher.seen);
     EXPECT_EQ(catcher.icon, QMessageBox::Critical);
@@ -338,14 +330,16 @@ TEST_F(HelpViewerTest, ADocumentThatCannotBeReadIsReportedAndOpensNoWindow)
         QTemporaryDir folder;
         const QString path = folder.filePath(HelpFile);
         c.make(path);
-        reports.clear();
-        HelpViewerEngine engine({folder.path()}, recorder);
+        messages.calls.clear();
+        HelpViewerEngine engine(messages, {folder.path()});
 
-        engine.winHelp(&owner, HelpFile, 3, 0);
+        engine.winHelp(&owner, HelpFile, 3);
 
-        ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(reports.first().owner, &owner);
-        EXPECT_TRUE(reports.first().text.contains(path)) << reports.first().text.toStdString();
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls.first().style, platform::style::Critical);
+        EXPECT_EQ(messages.calls.first().title, QStringLiteral("Tralumet 95 Help"));
+        EXPECT_TRUE(messages.calls.first().text.contains(path))
+            << messages.calls.first().text.toStdString();
         EXPECT_EQ(engine.viewer(), nullptr);
     }
 }
@@ -360,25 +354,25 @@ TEST_F(HelpViewerTest, TheFoldersAreSearchedInOrder)
         file.write(QByteArray("<h1><a name=\"contents\">") + title + "</a></h1>");
     };
     write(second.filePath(HelpFile), "second");
-    HelpViewerEngine engine({first.path(), second.path()}, recorder);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    HelpViewerEngine engine(messages, {first.path(), second.path()});
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("second"));
 
     // With the document in both, the first folder wins.
     write(first.filePath(HelpFile), "first");
-    engine.winHelp(&owner, QString(), 2, 0);
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    engine.winHelp(&owner, QString(), 2);
+    engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("first"));
-    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(messages.calls.isEmpty());
 }
 
 TEST_F(HelpViewerTest, CtrlFFindsWithinThePage)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine;
-    engine.winHelp(&owner, HelpFile, 3, 0);
+    HelpViewerEngine engine(messages);
+    engine.winHelp(&owner, HelpFile, 3);
     HelpViewer* viewer = engine.viewer();
     ASSERT_NE(viewer, nullptr);
     viewer->activateWindow();

@@ -61,7 +61,7 @@ TEST_F(RealStarter, ShellSyntaxIsNeverInterpreted)
         "sh -c true; touch " + touched, "true\ntouch " + touched,
     };
     for (const QString& command : commands)
-        starter.start(command, platform::NormalFocus);
+        starter.start(command);
     EXPECT_FALSE(QTest::qWaitFor([&] { return QFile::exists(touched); }, settleMs));
 }
 
@@ -70,7 +70,7 @@ TEST_F(RealStarter, ScriptStartsAndCountsAsActivated)
     const QString marker = path("marker");
     const QString script = writeScript("my tools/calc script", marker);
 
-    const std::optional<qint64> task = starter.start(script, platform::NormalFocus);
+    const std::optional<qint64> task = starter.start(script);
     ASSERT_TRUE(task);
     EXPECT_TRUE(starter.activate(*task));
     // A path with spaces that names a file is the program, not a program with arguments.
@@ -87,7 +87,7 @@ TEST_F(RealStarter, CommandIsSplitByQuotingRules)
     const QString marker = path("marker");
     const QString script = writeScript("my tools/calc", marker);
     const std::optional<qint64> task
-        = starter.start("\"" + script + "\" one \"two words\" $HOME '*'", platform::NormalFocus);
+        = starter.start("\"" + script + "\" one \"two words\" $HOME '*'");
     ASSERT_TRUE(task);
     EXPECT_EQ(waitForLines(marker), QStringList({"one", "two words", "$HOME", "'*'"}));
 }
@@ -106,18 +106,18 @@ TEST_F(RealStarter, ProgramsThatCannotStartFail)
         "tralumet-no-such-program",
     };
     for (const QString& command : commands)
-        EXPECT_FALSE(starter.start(command, platform::NormalFocus)) << command.toStdString();
+        EXPECT_FALSE(starter.start(command)) << command.toStdString();
     EXPECT_FALSE(starter.activate(12345678));
 }
 
 TEST_F(RealStarter, CalcExeIsTheCompanionBesideTheProgram)
 {
     EXPECT_EQ(starter.companionCalculator(), path("tralumet-calc"));
-    EXPECT_FALSE(starter.start("calc.exe", platform::NormalFocus)) << "not installed yet";
+    EXPECT_FALSE(starter.start("calc.exe")) << "not installed yet";
 
     const QString marker = path("marker");
     writeScript("tralumet-calc", marker);
-    const std::optional<qint64> task = starter.start("calc.exe", platform::NormalFocus);
+    const std::optional<qint64> task = starter.start("calc.exe");
     ASSERT_TRUE(task);
     EXPECT_TRUE(starter.activate(*task));
     EXPECT_TRUE(waitForLines(marker).isEmpty());

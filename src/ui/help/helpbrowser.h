@@ -2,8 +2,6 @@
 
 #include <QTextBrowser>
 
-namespace platform {
-
 // The page area of the help viewer. It reads only what lies in the folder of the document it
 // shows: the document itself and its images and style sheets, each a regular file of at most
 // MaxFileBytes. Anything else is not read, and the page shows without it.
@@ -24,5 +22,3 @@ private:
     QUrl m_document;
     QString m_folder; // without symbolic links, ending in "/"
 };
-
-} // namespace platform

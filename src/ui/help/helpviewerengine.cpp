@@ -1,15 +1,13 @@
-#include "platform/helpviewerengine.h"
+#include "ui/help/helpviewerengine.h"
 
-#include "platform/helpbrowser.h"
-#include "platform/helpviewer.h"
+#include "platform/messagebox.h"
+#include "ui/help/helpbrowser.h"
+#include "ui/help/helpviewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-
-namespace platform {
 
 namespace {
 
@@ -23,10 +21,8 @@ QStringList HelpViewerEngine::defaultFolders()
             QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tralumet95")};
 }
 
-HelpViewerEngine::HelpViewerEngine() : HelpViewerEngine(defaultFolders()) { }
-
-HelpViewerEngine::HelpViewerEngine(QStringList folders, FailureReport report)
-    : m_folders(std::move(folders)), m_report(std::move(report))
+HelpViewerEngine::HelpViewerEngine(platform::MessageBox& messages, QStringList folders)
+    : m_messages(messages), m_folders(std::move(folders))
 { }
 
 HelpViewerEngine::~HelpViewerEngine()
@@ -36,13 +32,13 @@ HelpViewerEngine::~HelpViewerEngine()
         delete m_viewer;
 }
 
-void HelpViewerEngine::winHelp(QWidget* owner, const QString& helpFile, int command, int)
+void HelpViewerEngine::winHelp(QWidget* owner, const QString& helpFile, int command)
 {
     switch (command) {
-    case help::Contents:
+    case platform::help::Contents:
         showContents(owner, helpFile);
         break;
-    case help::Quit:
+    case platform::help::Quit:
         quit(owner);
         break;
     default:
@@ -72,8 +68,7 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
             QStringList places;
             for (const QString& folder : std::as_const(m_folders))
                 places += QStringLiteral("  ") + QDir::cleanPath(QDir(folder).absolutePath());
-            report(owner,
-                   QStringLiteral("Cannot find the help file \"%1\".\n\nIt was looked for in:\n%2")
+            report(QStringLiteral("Cannot find the help file \"%1\".\n\nIt was looked for in:\n%2")
                        .arg(helpFile, places.join(QLatin1Char('\n'))));
             return;
         }
@@ -92,8 +87,7 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         else if (got == 0)
             problem = QStringLiteral("The file is empty.");
         if (!problem.isEmpty()) {
-            report(owner,
-                   QStringLiteral("Cannot read the help file \"%1\".\n\n%2").arg(found, problem));
+            report(QStringLiteral("Cannot read the help file \"%1\".\n\n%2").arg(found, problem));
             return;
         }
         file.close();
@@ -118,14 +112,7 @@ void HelpViewerEngine::quit(QWidget* owner)
     delete m_viewer;
 }
 
-void HelpViewerEngine::report(QWidget* owner, const QString& text) const
+void HelpViewerEngine::report(const QString& text) const
 {
-    if (m_report) {
-        m_report(owner, ViewerTitle, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, ViewerTitle, text, QMessageBox::Ok, owner);
-    box.exec();
+    m_messages.messageBox(text, platform::style::Critical, ViewerTitle);
 }
-
-} // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/helpbrowser.h"
+#include "ui/help/helpbrowser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +7,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace platform {
 
 namespace {
 
@@ -70,5 +68,3 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     }
     return QByteArray();
 }
-
-} // namespace platform

@@ -1,7 +1,7 @@
-#include "platform/helpviewer.h"
+#include "ui/help/helpviewer.h"
 
 #include "pictures/pictureengine.h"
-#include "platform/helpbrowser.h"
+#include "ui/help/helpbrowser.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,8 +12,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace platform {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -187,5 +185,3 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-} // namespace platform

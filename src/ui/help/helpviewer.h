@@ -8,8 +8,6 @@ class QLineEdit;
 class QPushButton;
 class QTextBrowser;
 
-namespace platform {
-
 class HelpBrowser;
 
 // The window that shows the help document: its pages, Back, Forward, Contents, and a find bar
@@ -50,5 +48,3 @@ private:
     QLineEdit* m_findText = nullptr;
     QLabel* m_findStatus = nullptr;
 };
-
-} // namespace platform

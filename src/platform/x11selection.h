@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// The CLIPBOARD selection of the X server, read over a connection of our own with a short wait
+// for its owner.
+class X11Selection
+{
+public:
+    // Connects to the X server of the environment; null when there is none to reach.
+    static std::unique_ptr<X11Selection> open();
+    virtual ~X11Selection() = default;
+
+    // The text on the clipboard; std::nullopt when it holds none, or its owner did not answer.
+    virtual std::optional<QString> read() = 0;
+    // The connection is lost; nothing more can be read over it.
+    virtual bool broken() const = 0;
+};
+
+} // namespace platform
