@@ -866,6 +866,13 @@ Control Desktop::focusedControl(const Program& program)
     return result;
 }
 
+Control Desktop::waitForFocus(const Program& program, const QString& name, int timeoutMs)
+{
+    Control focus;
+    waitUntil([&] { return (focus = focusedControl(program)).name == name; }, timeoutMs);
+    return focus;
+}
+
 QString Desktop::clipboardText()
 {
     QProcess xclip;
