@@ -48,6 +48,19 @@ void endGroup(QProcess& process)
     ::kill(-group, SIGKILL);
 }
 
+// What a service prints first, its display or its address, with the line's end; empty when it
+// ends or says nothing in time.
+QByteArray firstLine(QProcess& process)
+{
+    QByteArray text;
+    waitUntil([&] {
+        process.waitForReadyRead(50);
+        text += process.readAllStandardOutput();
+        return text.contains('\n') || process.state() == QProcess::NotRunning;
+    });
+    return text.contains('\n') ? text : QByteArray();
+}
+
 // The keysyms of the key names the tests use; a single character is its own keysym.
 uint32_t keysymFor(const QString& name)
 {
@@ -218,12 +231,7 @@ bool Desktop::startX(QString& error)
         error = QStringLiteral("Xvfb did not start (package xvfb)");
         return false;
     }
-    QByteArray number;
-    waitUntil([&] {
-        x->waitForReadyRead(50);
-        number += x->readAllStandardOutput();
-        return number.contains('\n') || x->state() == QProcess::NotRunning;
-    });
+    const QByteArray number = firstLine(*x);
     if (!number.contains('\n')) {
         error = QStringLiteral("Xvfb gave no display: ")
             + QString::fromLocal8Bit(x->readAllStandardError());
@@ -366,12 +374,7 @@ bool Desktop::startSessionBus(QString& error)
         error = QStringLiteral("dbus-daemon did not start (package dbus-daemon)");
         return false;
     }
-    QByteArray address;
-    waitUntil([&] {
-        bus->waitForReadyRead(50);
-        address += bus->readAllStandardOutput();
-        return address.contains('\n') || bus->state() == QProcess::NotRunning;
-    });
+    const QByteArray address = firstLine(*bus);
     m_sessionBus = QString::fromLocal8Bit(address.trimmed());
     if (m_sessionBus.isEmpty()) {
         error = QStringLiteral("dbus-daemon gave no address");
@@ -587,6 +590,14 @@ bool Desktop::waitUntilSettled(xcb_window_t window)
         return steady >= 5;
     });
     return settled;
+}
+
+bool Desktop::waitUntilFocused(xcb_window_t window)
+{
+    if (waitUntil([&] { return inputFocus() == window; }, 2000))
+        return true;
+    activate(window);
+    return waitUntil([&] { return inputFocus() == window; });
 }
 
 QRect Desktop::clientGeometry(xcb_window_t window)

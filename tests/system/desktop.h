@@ -21,6 +21,8 @@
 //   main.waitForExit();                         // bounded; false when it did not end
 //   QString left = desktop.setting("AppState/Left");
 //
+// desktoptest.h gives a GoogleTest fixture, DesktopTest<Param>, with one Desktop per table row
+// (the row's session, or the first member of a tuple row) in `desktop`.
 // Every wait is bounded (waitTimeoutMs) and every process the desktop started, programs
 // included, is ended by the destructor, each by its own process group. Window queries read the
 // X server directly (geometry, _NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
@@ -179,6 +181,10 @@ public:
     // Waits until the window manager has framed `window` (its frame extents are set) and the
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
+
+    // Waits until `window` has the keyboard focus; where the window manager does not give it to
+    // a new window soon (xfwm4 at times), asks for it as a task bar would.
+    bool waitUntilFocused(xcb_window_t window);
 
     QString title(xcb_window_t window);
     QRect clientGeometry(xcb_window_t window); // root coordinates

@@ -1,7 +1,7 @@
 // The programs in a desktop session as a user meets them, on X11 (openbox) and in a Wayland
 // session through XWayland (weston): started, used by keyboard, with the session's clipboard,
 // the dialogs and the companion programs, closed with their settings saved.
-#include "desktop.h"
+#include "desktoptest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +9,16 @@ using namespace systemtest;
 
 namespace {
 
-class Sessions : public testing::TestWithParam<Session>
+class Sessions : public DesktopTest<>
 {
 protected:
-    void SetUp() override
-    {
-        desktop = std::make_unique<Desktop>(GetParam());
-        ASSERT_TRUE(desktop->ok()) << desktop->error();
-        std::printf("window manager: %s\n", qPrintable(desktop->windowManagerName()));
-    }
-
     // The main window of a new run, shown, with the focus in the group list.
     xcb_window_t startMain(Program*& program)
     {
         program = &desktop->start(Program::Main);
         const xcb_window_t window = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
         EXPECT_NE(window, 0u) << program->errorOutput().constData();
-        if (window && desktop->waitUntilSettled(window)) {
+        if (window && desktop->waitUntilSettled(window) && desktop->waitUntilFocused(window)) {
             EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("Conversion Group")).role,
                       "list")
                 << "X focus 0x" << std::hex << desktop->inputFocus() << ", window 0x" << window;
@@ -45,8 +38,6 @@ protected:
         desktop->pressKeys(QStringLiteral("Tab"));
         desktop->waitForFocus(program, QStringLiteral("Input"));
     }
-
-    std::unique_ptr<Desktop> desktop;
 };
 
 TEST_P(Sessions, ExitByKeyboardSavesTheSettings)
@@ -151,7 +142,7 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
-                         [](const auto& info) { return std::string(sessionName(info.param)); });
+                         sessionRowName);
 
 // Five runs in a Wayland session, where the compositor places the window where it likes, leave
 // the saved place as it was; the next run on X11 opens the window there.
