@@ -4,6 +4,7 @@
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
+#include "platform/modalrecall.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
     // Names without a folder, such as the help document's, are looked up beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
+    platform::ModalRecall modalRecall;
     platform::Platform services = desktop.services();
     AppState state;
     MainWindow window(services, state);

@@ -1,6 +1,7 @@
 #include "ui/about/aboutwindow.h"
 
 #include "pictures/pictureengine.h"
+#include "platform/framecontrols.h"
 #include "platform/twips.h"
 #include "ui/about/version.h"
 
@@ -33,6 +34,8 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    platform::askForFrameControls(
+        this, platform::FrameControl::SystemMenu | platform::FrameControl::Close);
     setWindowTitle(QStringLiteral("About Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("about-window")));
     setSizeGripEnabled(false);
