@@ -2,8 +2,8 @@
 // main window loads), put back at exit.
 #include "app/settingsio.h"
 #include "external/calclayout.h"
-#include "external/printers.h"
 #include "fakes/fakeplatform.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,8 +1,8 @@
 // The Calculator command against the fake platform: what is written to the layout entry, what is
 // started and activated, and the failure path that lets the user find an application.
 #include "external/calculator.h"
-#include "external/printers.h"
 #include "fakes/fakeplatform.h"
+#include "support/printers.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The real open-file dialog, driven while it runs modally: what it lists for the program filter
 // and what it lets the user choose.
-#include "external/printers.h"
 #include "platform/qtfiledialog.h"
+#include "support/printers.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>

@@ -61,7 +61,7 @@ public:
     {
         m_process.setProcessEnvironment(environmentOn(display));
         m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(FAULTS_CLIPBOARD_PROBE), {});
+        m_process.start(QStringLiteral(CLIPBOARD_PROBE), {});
         m_ready = m_process.waitForStarted(answerLimitMs) && nextLine(m_process) == "ready";
     }
     ~Probe() { stop(m_process); }
@@ -159,7 +159,7 @@ protected:
         QStringList arguments {textWhenAwake};
         if (way)
             arguments.prepend(QString::fromLatin1(way));
-        silent.start(QStringLiteral(FAULTS_SILENT_OWNER), arguments);
+        silent.start(QStringLiteral(CLIPBOARD_SILENT_OWNER), arguments);
         ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
         ASSERT_EQ(nextLine(silent), "owned");
     }

@@ -1,7 +1,7 @@
 // The real starter with small scripts written by the test: what runs, with which arguments, and
 // that nothing is ever handed to a shell.
-#include "external/printers.h"
 #include "platform/processstarter.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -157,7 +157,7 @@ Shown showInProbe(const QString& document)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
     probe.setStandardErrorFile(QProcess::nullDevice());
-    probe.start(QStringLiteral(FAULTS_HELP_PROBE), {document});
+    probe.start(QStringLiteral(HELP_PROBE), {document});
     Shown shown;
     shown.finished = probe.waitForFinished(probeLimitMs) && probe.exitCode() == 0;
     if (!shown.finished) {
