@@ -7,6 +7,7 @@
 #include "external/help.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
