@@ -1,0 +1,891 @@
+#include "desktop.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThread>
+#include <csignal>
+#include <cstdlib>
+#include <sys/types.h>
+#include <unistd.h>
+#include <xcb/xtest.h>
+
+namespace systemtest {
+
+namespace {
+
+// Where the built programs are; CMake passes their paths.
+QString programPath(Program::Kind kind)
+{
+    return kind == Program::Main ? QStringLiteral(TRALUMET_PROGRAM)
+                                 : QStringLiteral(TRALUMET_CALC_PROGRAM);
+}
+
+// Each started process leads a process group of its own, so that ending it also ends what it
+// started (the accessibility bus, the shell of the compositor) and nothing else.
+void endGroup(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    const pid_t group = static_cast<pid_t>(process.processId());
+    ::kill(-group, SIGTERM);
+    if (!process.waitForFinished(3000)) {
+        ::kill(-group, SIGKILL);
+        process.waitForFinished(3000);
+    }
+    // Stragglers of the group that outlived its leader.
+    ::kill(-group, SIGKILL);
+}
+
+// The keysyms of the key names the tests use; a single character is its own keysym.
+uint32_t keysymFor(const QString& name)
+{
+    static const QHash<QString, uint32_t> named {
+        {"Tab", 0xff09},       {"Return", 0xff0d},    {"Escape", 0xff1b}, {"space", 0x20},
+        {"BackSpace", 0xff08}, {"Delete", 0xffff},    {"Home", 0xff50},   {"End", 0xff57},
+        {"Left", 0xff51},      {"Up", 0xff52},        {"Right", 0xff53},  {"Down", 0xff54},
+        {"Page_Up", 0xff55},   {"Page_Down", 0xff56}, {"shift", 0xffe1},  {"ctrl", 0xffe3},
+        {"alt", 0xffe9},       {"super", 0xffeb},     {"Insert", 0xff63}, {"Menu", 0xff67},
+    };
+    if (const auto found = named.find(name); found != named.end())
+        return *found;
+    if (name.size() > 1 && name.startsWith(QLatin1Char('F'))) {
+        bool isNumber = false;
+        const int n = name.mid(1).toInt(&isNumber);
+        if (isNumber && n >= 1 && n <= 12)
+            return 0xffbe + static_cast<uint32_t>(n - 1);
+    }
+    if (name.size() == 1 && name.at(0).unicode() < 0x100)
+        return name.at(0).unicode();
+    return 0;
+}
+
+// One child of the accessibility tree: the bus name and the object path.
+struct AccessibleRef
+{
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AccessibleRef& ref)
+{
+    argument.beginStructure();
+    argument << ref.service << ref.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AccessibleRef& ref)
+{
+    argument.beginStructure();
+    argument >> ref.service >> ref.path;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+} // namespace systemtest
+
+Q_DECLARE_METATYPE(systemtest::AccessibleRef)
+
+namespace systemtest {
+
+const char* sessionName(Session session)
+{
+    switch (session) {
+    case Session::Openbox:
+        return "openbox";
+    case Session::Xfwm4:
+        return "xfwm4";
+    case Session::Metacity:
+        return "metacity";
+    case Session::Weston:
+        return "weston";
+    }
+    return "?";
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+qint64 Program::pid() const
+{
+    return m_process->processId();
+}
+
+bool Program::running() const
+{
+    return m_process->state() != QProcess::NotRunning;
+}
+
+bool Program::waitForExit(int timeoutMs)
+{
+    return !running() || m_process->waitForFinished(timeoutMs);
+}
+
+int Program::exitCode() const
+{
+    return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+}
+
+QByteArray Program::errorOutput()
+{
+    return m_process->readAllStandardError();
+}
+
+void Program::terminate()
+{
+    if (running())
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
+}
+
+Desktop::Desktop(Session session) : m_session(session)
+{
+    QString error;
+    QDir().mkpath(m_home.path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(m_home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(configFolder());
+    // The bus comes before the window manager: xfwm4 reads its settings over it.
+    if (session == Session::Weston)
+        startWeston(error) && startSessionBus(error);
+    else
+        startX(error) && startSessionBus(error) && startWindowManager(error);
+    m_error = error;
+    // scripts/test lists the window managers a run used from this log.
+    if (const QString log = qEnvironmentVariable("TRALUMET_DESKTOP_LOG"); ok() && !log.isEmpty()) {
+        QFile file(log);
+        if (file.open(QIODevice::Append))
+            file.write(m_wmName.toUtf8() + '\n');
+    }
+}
+
+Desktop::~Desktop()
+{
+    for (auto it = m_programs.rbegin(); it != m_programs.rend(); ++it)
+        endGroup(*(*it)->m_process);
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    for (auto it = m_services.rbegin(); it != m_services.rend(); ++it)
+        endGroup(**it);
+}
+
+QProcess* Desktop::startProcess(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    process->start(program, arguments);
+    if (!process->waitForStarted(waitTimeoutMs))
+        return nullptr;
+    m_services.push_back(std::move(process));
+    return m_services.back().get();
+}
+
+bool Desktop::startX(QString& error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess* x = startProcess(
+        QStringLiteral("Xvfb"),
+        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        environment);
+    if (!x) {
+        error = QStringLiteral("Xvfb did not start (package xvfb)");
+        return false;
+    }
+    QByteArray number;
+    waitUntil([&] {
+        x->waitForReadyRead(50);
+        number += x->readAllStandardOutput();
+        return number.contains('\n') || x->state() == QProcess::NotRunning;
+    });
+    if (!number.contains('\n')) {
+        error = QStringLiteral("Xvfb gave no display: ")
+            + QString::fromLocal8Bit(x->readAllStandardError());
+        return false;
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        error = QStringLiteral("cannot connect to ") + m_display;
+        return false;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    return true;
+}
+
+bool Desktop::startWindowManager(QString& error)
+{
+    QProcessEnvironment environment = programEnvironment();
+    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    QString program;
+    QStringList arguments;
+    switch (m_session) {
+    case Session::Openbox:
+        program = QStringLiteral("openbox");
+        arguments = {"--sm-disable"};
+        break;
+    case Session::Xfwm4:
+        program = QStringLiteral("xfwm4");
+        arguments = {"--compositor=off", "--sm-client-disable"};
+        break;
+    case Session::Metacity:
+        program = QStringLiteral("metacity");
+        arguments = {"--sm-disable", "--no-composite"};
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        break;
+    case Session::Weston:
+        return false;
+    }
+    if (!startProcess(program, arguments, environment)) {
+        error = program + QStringLiteral(" did not start");
+        return false;
+    }
+    // The window manager is ready once it names itself on the root window.
+    const bool ready = waitUntil([&] {
+        const std::vector<uint32_t> check
+            = cardinals(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        if (check.empty())
+            return false;
+        auto cookie = xcb_get_property(m_connection, 0, check[0], atom("_NET_WM_NAME"),
+                                       atom("UTF8_STRING"), 0, 256);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+        if (!reply)
+            return false;
+        m_wmName = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                     xcb_get_property_value_length(reply));
+        free(reply);
+        return !m_wmName.isEmpty();
+    });
+    if (!ready)
+        error = program + QStringLiteral(" did not take the screen");
+    // Some managers take a moment after naming themselves before they frame new windows.
+    QThread::msleep(200);
+    return ready;
+}
+
+bool Desktop::startWeston(QString& error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       m_home.path() + QStringLiteral("/runtime"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString log = m_home.path() + QStringLiteral("/weston.log");
+    m_waylandDisplay = QStringLiteral("wayland-tralumet");
+    if (!startProcess(QStringLiteral("weston"),
+                      {"--backend=headless-backend.so", "--xwayland",
+                       "--socket=" + m_waylandDisplay, "--log=" + log, "--idle-time=0",
+                       "--width=1280", "--height=1024"},
+                      environment)) {
+        error = QStringLiteral("weston did not start (packages weston, xwayland)");
+        return false;
+    }
+    static const QRegularExpression listening(
+        QStringLiteral("xserver listening on display (:\\d+)"));
+    const bool listens = waitUntil([&] {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
+        if (match.hasMatch())
+            m_display = match.captured(1);
+        return match.hasMatch();
+    });
+    if (!listens) {
+        error = QStringLiteral("weston started no XWayland");
+        return false;
+    }
+    m_wmName = QStringLiteral("weston");
+    // The first X client makes weston start XWayland; connecting may take a moment.
+    waitUntil([&] {
+        m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (!xcb_connection_has_error(m_connection))
+            return true;
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        return false;
+    });
+    if (!m_connection) {
+        error = QStringLiteral("cannot connect to XWayland at ") + m_display;
+        return false;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    // Its window manager is ready once it names itself, as an X one does.
+    waitUntil(
+        [&] { return !cardinals(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty(); });
+    return true;
+}
+
+bool Desktop::startSessionBus(QString& error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcess* bus = startProcess(QStringLiteral("dbus-daemon"),
+                                 {"--session", "--nofork", "--print-address=1"}, environment);
+    if (!bus) {
+        error = QStringLiteral("dbus-daemon did not start (package dbus-daemon)");
+        return false;
+    }
+    QByteArray address;
+    waitUntil([&] {
+        bus->waitForReadyRead(50);
+        address += bus->readAllStandardOutput();
+        return address.contains('\n') || bus->state() == QProcess::NotRunning;
+    });
+    m_sessionBus = QString::fromLocal8Bit(address.trimmed());
+    if (m_sessionBus.isEmpty()) {
+        error = QStringLiteral("dbus-daemon gave no address");
+        return false;
+    }
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
+    if (!startProcess(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {}, environment)) {
+        error = QStringLiteral("at-spi-bus-launcher did not start (package at-spi2-core)");
+        return false;
+    }
+    return true;
+}
+
+QProcessEnvironment Desktop::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_home.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       m_home.path() + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    if (!m_sessionBus.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
+    if (m_session == Session::Weston) {
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    } else {
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    }
+    return environment;
+}
+
+QString Desktop::configFolder() const
+{
+    return m_home.path() + QStringLiteral("/config/Tralumet 95");
+}
+
+QString Desktop::settingsFile() const
+{
+    return configFolder() + QStringLiteral("/Tralumet 95.ini");
+}
+
+void Desktop::writeSettings(const QByteArray& iniText) const
+{
+    QFile file(settingsFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(iniText);
+}
+
+QString Desktop::setting(const QString& key) const
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+QByteArray Desktop::settingsText() const
+{
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Program& Desktop::start(Program::Kind kind, const QStringList& arguments)
+{
+    return startTool(programPath(kind), arguments);
+}
+
+Program& Desktop::startTool(const QString& program, const QStringList& arguments)
+{
+    auto started = std::make_unique<Program>();
+    started->m_process = std::make_unique<QProcess>();
+    started->m_process->setProcessEnvironment(programEnvironment());
+    started->m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    started->m_process->start(program, arguments);
+    started->m_process->waitForStarted(waitTimeoutMs);
+    m_programs.push_back(std::move(started));
+    return *m_programs.back();
+}
+
+xcb_atom_t Desktop::atom(const char* name)
+{
+    auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+QString Desktop::atomName(xcb_atom_t atom)
+{
+    xcb_get_atom_name_reply_t* reply
+        = xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atom), nullptr);
+    if (!reply)
+        return {};
+    const QString name
+        = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+std::vector<uint32_t> Desktop::cardinals(xcb_window_t window, const char* property, xcb_atom_t type)
+{
+    std::vector<uint32_t> values;
+    if (!m_connection)
+        return values;
+    auto cookie = xcb_get_property(m_connection, 0, window, atom(property), type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+    if (!reply)
+        return values;
+    if (reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
+QString Desktop::title(xcb_window_t window)
+{
+    auto cookie = xcb_get_property(m_connection, 0, window, atom("_NET_WM_NAME"),
+                                   atom("UTF8_STRING"), 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    const QString name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                           xcb_get_property_value_length(reply));
+    free(reply);
+    return name;
+}
+
+std::vector<xcb_window_t> Desktop::windowsOf(const Program& program)
+{
+    std::vector<xcb_window_t> found;
+    if (!m_connection)
+        return found;
+    // Clients sit below the root, or one level down where a window manager framed them.
+    std::function<void(xcb_window_t, int)> visit = [&](xcb_window_t parent, int depth) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        for (int i = 0; i < count; ++i) {
+            const xcb_window_t child = children[i];
+            const std::vector<uint32_t> pid = cardinals(child, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+            const int state = wmState(child);
+            if (!pid.empty() && pid[0] == program.pid() && (isViewable(child) || state == 3)
+                && state != -1)
+                found.push_back(child);
+            else if (depth < 3)
+                visit(child, depth + 1);
+        }
+        free(tree);
+    };
+    visit(m_root, 0);
+    return found;
+}
+
+xcb_window_t Desktop::waitForWindow(const Program& program, const QString& wanted, int timeoutMs)
+{
+    xcb_window_t window = 0;
+    waitUntil(
+        [&] {
+            for (xcb_window_t w : windowsOf(program)) {
+                if (wanted.isEmpty() || title(w) == wanted) {
+                    window = w;
+                    return true;
+                }
+            }
+            return !program.running();
+        },
+        timeoutMs);
+    return window;
+}
+
+bool Desktop::waitUntilSettled(xcb_window_t window)
+{
+    QRect last;
+    int steady = 0;
+    const bool settled = waitUntil([&] {
+        const QRect now = frameGeometry(window);
+        // weston's window manager draws its frames without announcing their extents.
+        const bool framed = m_session == Session::Weston
+            || !cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+        steady = (now == last && framed && isViewable(window)) ? steady + 1 : 0;
+        last = now;
+        return steady >= 5;
+    });
+    if (settled && m_session == Session::Weston)
+        activate(window);
+    return settled;
+}
+
+QRect Desktop::clientGeometry(xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* geometry
+        = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
+    QRect rect;
+    if (geometry && place)
+        rect = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    free(geometry);
+    free(place);
+    return rect;
+}
+
+QMargins Desktop::frameExtents(xcb_window_t window)
+{
+    const std::vector<uint32_t> e = cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() < 4)
+        return {};
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+QRect Desktop::frameGeometry(xcb_window_t window)
+{
+    return clientGeometry(window).marginsAdded(frameExtents(window));
+}
+
+MotifHints Desktop::motifHints(xcb_window_t window)
+{
+    MotifHints hints;
+    const xcb_atom_t motif = atom("_MOTIF_WM_HINTS");
+    const std::vector<uint32_t> v = cardinals(window, "_MOTIF_WM_HINTS", motif);
+    if (v.size() >= 3) {
+        hints.present = true;
+        hints.flags = v[0];
+        hints.functions = v[1];
+        hints.decorations = v[2];
+    }
+    return hints;
+}
+
+QStringList Desktop::allowedActions(xcb_window_t window)
+{
+    QStringList names;
+    for (uint32_t a : cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
+        names.append(atomName(a));
+    return names;
+}
+
+QStringList Desktop::netWmState(xcb_window_t window)
+{
+    QStringList names;
+    for (uint32_t a : cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM))
+        names.append(atomName(a));
+    return names;
+}
+
+int Desktop::wmState(xcb_window_t window)
+{
+    const std::vector<uint32_t> v = cardinals(window, "WM_STATE", atom("WM_STATE"));
+    return v.empty() ? -1 : int(v[0]);
+}
+
+bool Desktop::isViewable(xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    return viewable;
+}
+
+xcb_window_t Desktop::activeWindow()
+{
+    const std::vector<uint32_t> v = cardinals(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return v.empty() ? 0 : v[0];
+}
+
+xcb_window_t Desktop::transientFor(xcb_window_t window)
+{
+    const std::vector<uint32_t> v = cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return v.empty() ? 0 : v[0];
+}
+
+void Desktop::sendClientMessage(xcb_window_t window, const char* type, std::array<uint32_t, 5> data)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(type);
+    for (int i = 0; i < 5; ++i)
+        event.data.data32[i] = data[static_cast<size_t>(i)];
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    sync();
+}
+
+void Desktop::activate(xcb_window_t window)
+{
+    // weston's headless output has no keyboard, so it focuses nothing: the test does for it what
+    // its window manager does on activation.
+    if (m_session == Session::Weston) {
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        sync();
+        return;
+    }
+    // Source 2: a pager or taskbar acting for the user.
+    sendClientMessage(window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+void Desktop::minimize(xcb_window_t window)
+{
+    sendClientMessage(window, "WM_CHANGE_STATE", {3, 0, 0, 0, 0});
+}
+
+void Desktop::closeWindow(xcb_window_t window)
+{
+    if (m_session != Session::Weston) {
+        sendClientMessage(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+        return;
+    }
+    // weston's window manager takes no close requests from others; its close button sends this.
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    sync();
+}
+
+void Desktop::moveFrameTo(xcb_window_t window, QPoint frameTopLeft)
+{
+    // Gravity 1 (north-west): the place is the frame's; x and y given; source 2.
+    const uint32_t flags = 1u | (1u << 8) | (1u << 9) | (2u << 12);
+    sendClientMessage(window, "_NET_MOVERESIZE_WINDOW",
+                      {flags, uint32_t(frameTopLeft.x()), uint32_t(frameTopLeft.y()), 0, 0});
+}
+
+void Desktop::sync()
+{
+    if (!m_connection)
+        return;
+    free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    QThread::msleep(30);
+}
+
+uint8_t Desktop::keycodeFor(uint32_t keysym, bool& shifted)
+{
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, first, count), nullptr);
+    uint8_t found = 0;
+    shifted = false;
+    if (mapping) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+        const int perKey = mapping->keysyms_per_keycode;
+        for (int k = 0; k < count && !found; ++k) {
+            for (int column = 0; column < std::min(perKey, 2); ++column) {
+                if (syms[k * perKey + column] == keysym) {
+                    found = static_cast<uint8_t>(first + k);
+                    shifted = column == 1;
+                    break;
+                }
+            }
+        }
+        free(mapping);
+    }
+    return found;
+}
+
+void Desktop::fakeKey(uint8_t keycode, bool press)
+{
+    xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode,
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+    sync();
+}
+
+void Desktop::pressKeys(const QString& keys)
+{
+    // "ctrl+shift+Tab": the modifiers are held while the last key goes down and up.
+    const QStringList parts = keys.split(QLatin1Char('+'));
+    std::vector<uint8_t> held;
+    bool needsShift = false;
+    for (int i = 0; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
+        bool shifted = false;
+        const uint8_t code = keycodeFor(keysymFor(parts[i]), shifted);
+        if (!code)
+            continue;
+        if (last && shifted && !needsShift) {
+            bool unused = false;
+            held.push_back(keycodeFor(keysymFor(QStringLiteral("shift")), unused));
+            fakeKey(held.back(), true);
+        }
+        if (parts[i] == QLatin1String("shift"))
+            needsShift = true;
+        fakeKey(code, true);
+        if (last)
+            fakeKey(code, false);
+        else
+            held.push_back(code);
+    }
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        fakeKey(*it, false);
+}
+
+void Desktop::typeText(const QString& text)
+{
+    for (const QChar c : text)
+        pressKeys(c == QLatin1Char(' ') ? QStringLiteral("space") : QString(c));
+}
+
+void Desktop::moveMouse(QPoint rootPosition)
+{
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+                        static_cast<int16_t>(rootPosition.x()),
+                        static_cast<int16_t>(rootPosition.y()), 0);
+    xcb_flush(m_connection);
+    sync();
+}
+
+void Desktop::click(QPoint rootPosition, int button)
+{
+    moveMouse(rootPosition);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, static_cast<uint8_t>(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void Desktop::drag(QPoint from, QPoint to, int button)
+{
+    moveMouse(from);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, static_cast<uint8_t>(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+    // In steps, as a hand moves: managers start a move only past a small threshold.
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        moveMouse(from + (to - from) * i / steps);
+    QThread::msleep(100);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+Control Desktop::focusedControl(const Program& program)
+{
+    Control result;
+    const QString name
+        = QStringLiteral("tralumet-session-%1").arg(reinterpret_cast<quintptr>(this));
+    QDBusConnection session = QDBusConnection::connectToBus(m_sessionBus, name);
+    QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                       QStringLiteral("org.a11y.Bus"), session);
+    const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
+    if (!address.isValid())
+        return result;
+    QDBusConnection a11y = QDBusConnection::connectToBus(address.value(), name + "-a11y");
+    qDBusRegisterMetaType<AccessibleRef>();
+    qDBusRegisterMetaType<QList<AccessibleRef>>();
+
+    // The program's connection to the accessibility bus, by its process id.
+    QString service;
+    const QStringList names = a11y.interface()->registeredServiceNames().value();
+    for (const QString& n : names) {
+        if (n.startsWith(QLatin1Char(':'))
+            && a11y.interface()->servicePid(n).value() == uint(program.pid()))
+            service = n;
+    }
+    if (service.isEmpty())
+        return result;
+
+    const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+    std::function<bool(const QString&, int)> visit = [&](const QString& path, int depth) {
+        QDBusInterface node(service, path, accessible, a11y);
+        const QDBusReply<QList<uint>> state = node.call(QStringLiteral("GetState"));
+        // Bit 12 of the state set: focused.
+        if (state.isValid() && !state.value().isEmpty() && (state.value().at(0) & (1u << 12))) {
+            result.found = true;
+            result.name = node.property("Name").toString();
+            const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
+            result.role = role.value();
+            return true;
+        }
+        if (depth > 12)
+            return false;
+        const QDBusMessage reply = node.call(QStringLiteral("GetChildren"));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        QList<AccessibleRef> children;
+        reply.arguments().at(0).value<QDBusArgument>() >> children;
+        for (const AccessibleRef& child : children)
+            if (visit(child.path.path(), depth + 1))
+                return true;
+        return false;
+    };
+    visit(QStringLiteral("/org/a11y/atspi/accessible/root"), 0);
+    QDBusConnection::disconnectFromBus(name + "-a11y");
+    QDBusConnection::disconnectFromBus(name);
+    return result;
+}
+
+QString Desktop::clipboardText()
+{
+    QProcess xclip;
+    xclip.setProcessEnvironment(programEnvironment());
+    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"});
+    if (!xclip.waitForFinished(5000)) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void Desktop::setClipboardText(const QString& text)
+{
+    // xclip stays behind as the owner until another takes the clipboard.
+    Program& owner = startTool(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    owner.m_process->write(text.toUtf8());
+    owner.m_process->closeWriteChannel();
+    waitUntil([&] { return clipboardText() == text; }, 5000);
+}
+
+} // namespace systemtest

@@ -1,0 +1,241 @@
+#pragma once
+
+// A desktop of its own for one system test: an X server, a window manager or a Wayland
+// compositor with XWayland, a session bus with an accessibility bus, and the built programs
+// started in it as separate processes, driven by real X input and read back as a user sees them.
+//
+//   Desktop desktop(Session::Openbox);          // starts Xvfb -displayfd + openbox, or weston
+//   ASSERT_TRUE(desktop.ok()) << desktop.error();
+//   desktop.writeSettings("[AppState]\nLeft=1500\nTop=1200\n");
+//   Program& main = desktop.start(Program::Main);
+//   xcb_window_t w = desktop.waitForWindow(main, "Tralumet 95");   // 0 after the time limit
+//   desktop.waitUntilSettled(w);                // mapped, focused, frame extents known
+//   QRect frame = desktop.frameGeometry(w);     // root coordinates, title bar included
+//   desktop.pressKeys("Tab");                   // XTest: "Tab", "shift+Tab", "alt+o", "Return"
+//   desktop.typeText("12.5");
+//   desktop.click(desktop.clientGeometry(w).topLeft() + QPoint(250, 80));    // button 1
+//   desktop.drag(from, to);                     // press, move in steps, release
+//   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
+//   desktop.closeWindow(w);                     // as the title bar's close button does
+//   main.waitForExit();                         // bounded; false when it did not end
+//   QString left = desktop.setting("AppState/Left");
+//
+// Every wait is bounded (waitTimeoutMs) and every process the desktop started, programs
+// included, is ended by the destructor, each by its own process group. Window queries read the
+// X server directly (geometry, _NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
+// WM_STATE, _NET_WM_STATE); requests such as activate() and minimize() are the client messages
+// a pager or a taskbar sends. `Session::Weston` runs the programs in a Wayland session
+// (WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set, DISPLAY from the compositor's XWayland).
+// weston's headless output has no keyboard and so never focuses a window: there activate() and
+// waitUntilSettled() give the window the X input focus as weston's window manager would, and
+// closeWindow() sends WM_DELETE_WINDOW as its close button does; weston announces no frame
+// extents, so a frame there is the client area.
+// Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
+#include <QMargins>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+#include <xcb/xcb.h>
+
+// Readable failure messages for the Qt values the tests compare.
+inline std::ostream& operator<<(std::ostream& out, const QString& text)
+{
+    return out << text.toStdString();
+}
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QPoint& p, std::ostream* out)
+{
+    *out << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+}
+
+namespace systemtest {
+
+enum class Session { Openbox, Xfwm4, Metacity, Weston };
+
+// "openbox", "xfwm4", "metacity", "weston": also the name a test row gets.
+const char* sessionName(Session session);
+
+// The X11 window managers the suite runs under, and every session with the Wayland one.
+inline const std::vector<Session> windowManagers {Session::Openbox, Session::Xfwm4,
+                                                  Session::Metacity};
+inline const std::vector<Session> allSessions {Session::Openbox, Session::Xfwm4, Session::Metacity,
+                                               Session::Weston};
+
+inline constexpr int waitTimeoutMs = 15000;
+
+// Polls `condition` every few milliseconds until it holds or `timeoutMs` have passed.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = waitTimeoutMs);
+
+// One of the built programs, started by a Desktop.
+class Program
+{
+public:
+    enum Kind { Main, Calculator };
+
+    qint64 pid() const;
+    bool running() const;
+    // False when the program has not ended within the time.
+    bool waitForExit(int timeoutMs = waitTimeoutMs);
+    int exitCode() const;
+    QByteArray errorOutput();
+    // SIGTERM, which the programs answer by closing their windows as the user would.
+    void terminate();
+
+private:
+    friend class Desktop;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// The window manager's _MOTIF_WM_HINTS as read from the X server.
+struct MotifHints
+{
+    bool present = false;
+    uint32_t flags = 0;
+    uint32_t functions = 0;
+    uint32_t decorations = 0;
+    enum : uint32_t { FunctionsField = 1, DecorationsField = 2 };
+    enum : uint32_t {
+        FuncAll = 1,
+        FuncResize = 2,
+        FuncMove = 4,
+        FuncMinimize = 8,
+        FuncMaximize = 16,
+        FuncClose = 32
+    };
+    enum : uint32_t {
+        DecorAll = 1,
+        DecorBorder = 2,
+        DecorResizeH = 4,
+        DecorTitle = 8,
+        DecorMenu = 16,
+        DecorMinimize = 32,
+        DecorMaximize = 64
+    };
+};
+
+// A control as a screen reader finds it over AT-SPI.
+struct Control
+{
+    QString name;
+    QString role; // AT-SPI role name, e.g. "push button", "list", "page tab"
+    bool found = false;
+};
+
+class Desktop
+{
+public:
+    explicit Desktop(Session session);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    Session session() const { return m_session; }
+    // The window manager's own name (_NET_SUPPORTING_WM_CHECK's _NET_WM_NAME).
+    QString windowManagerName() const { return m_wmName; }
+    QString display() const { return m_display; }
+
+    // The programs' settings: the folder, the main settings file, and a value by "Section/Key".
+    QString configFolder() const;
+    QString settingsFile() const;
+    void writeSettings(const QByteArray& iniText) const;
+    QString setting(const QString& key) const;
+    QByteArray settingsText() const;
+
+    Program& start(Program::Kind kind, const QStringList& arguments = {});
+    // Another helper program started in the desktop's environment (xclip, say).
+    Program& startTool(const QString& program, const QStringList& arguments);
+
+    // The top-level client window of `program` whose title is `title` (any when empty), once it
+    // is mapped; 0 after the time limit.
+    xcb_window_t waitForWindow(const Program& program, const QString& title,
+                               int timeoutMs = waitTimeoutMs);
+    // The shown client windows of `program` (the mapped and the minimised ones).
+    std::vector<xcb_window_t> windowsOf(const Program& program);
+    // Waits until the window manager has framed `window` (its frame extents are set) and the
+    // window's place has stopped changing; false after the time limit.
+    bool waitUntilSettled(xcb_window_t window);
+
+    QString title(xcb_window_t window);
+    QRect clientGeometry(xcb_window_t window); // root coordinates
+    QMargins frameExtents(xcb_window_t window);
+    QRect frameGeometry(xcb_window_t window); // the client plus the frame extents
+    MotifHints motifHints(xcb_window_t window);
+    QStringList allowedActions(xcb_window_t window); // e.g. "_NET_WM_ACTION_CLOSE"
+    QStringList netWmState(xcb_window_t window); // e.g. "_NET_WM_STATE_MODAL"
+    // ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; -1 when unset.
+    int wmState(xcb_window_t window);
+    bool isViewable(xcb_window_t window);
+    xcb_window_t activeWindow();
+    xcb_window_t transientFor(xcb_window_t window);
+
+    // Client messages as a taskbar or pager sends them.
+    void activate(xcb_window_t window);
+    void minimize(xcb_window_t window);
+    void closeWindow(xcb_window_t window);
+    void moveFrameTo(xcb_window_t window, QPoint frameTopLeft); // _NET_MOVERESIZE_WINDOW
+
+    // Real input through XTest. Keys are xdotool-like: "Tab", "shift+Tab", "alt+o", "ctrl+v",
+    // "Return", "Escape", "space", "Down", "F1", "a".
+    void pressKeys(const QString& keys);
+    void typeText(const QString& text);
+    void moveMouse(QPoint rootPosition);
+    void click(QPoint rootPosition, int button = 1);
+    void drag(QPoint from, QPoint to, int button = 1);
+
+    // The control of `program` that has the keyboard focus, read from the accessibility tree.
+    Control focusedControl(const Program& program);
+    // The clipboard of the session (the X CLIPBOARD selection, which XWayland shares with
+    // Wayland clients); empty when nobody owns it.
+    QString clipboardText();
+    void setClipboardText(const QString& text);
+
+    // Lets X events and input reach the clients and the window manager.
+    void sync();
+
+private:
+    bool startX(QString& error);
+    bool startWindowManager(QString& error);
+    bool startWeston(QString& error);
+    bool startSessionBus(QString& error);
+    QProcess* startProcess(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment);
+    QProcessEnvironment programEnvironment() const;
+    xcb_atom_t atom(const char* name);
+    QString atomName(xcb_atom_t atom);
+    std::vector<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type);
+    void sendClientMessage(xcb_window_t window, const char* type, std::array<uint32_t, 5> data);
+    void fakeKey(uint8_t keycode, bool press);
+    uint8_t keycodeFor(uint32_t keysym, bool& shifted);
+
+    Session m_session;
+    QString m_error;
+    QString m_wmName;
+    QString m_display;
+    QString m_waylandDisplay;
+    QString m_sessionBus;
+    QTemporaryDir m_home;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    std::vector<std::unique_ptr<QProcess>> m_services; // X server, WM, buses: ended last
+    std::vector<std::unique_ptr<Program>> m_programs;
+};
+
+} // namespace systemtest
