@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
+#include "platform/modalrecall.h"
 #include "platform/qtplatform.h"
 #include "ui/main/mainwindow.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     // Names without a folder, such as the help document's, are looked up beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
+    platform::ModalRecall modalRecall;
     platform::Platform services = desktop.services();
     AppState state;
     MainWindow window(services, state);

@@ -837,33 +837,59 @@ Control Desktop::focusedControl(const Program& program)
         return result;
 
     const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-    std::function<bool(const QString&, int)> visit = [&](const QString& path, int depth) {
+    const auto childrenOf = [&](const QString& path) {
+        QList<AccessibleRef> children;
+        QDBusInterface node(service, path, accessible, a11y);
+        const QDBusMessage reply = node.call(QStringLiteral("GetChildren"));
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            reply.arguments().at(0).value<QDBusArgument>() >> children;
+        return children;
+    };
+    const auto stateOf = [&](const QString& path) {
         QDBusInterface node(service, path, accessible, a11y);
         const QDBusReply<QList<uint>> state = node.call(QStringLiteral("GetState"));
-        // Bit 12 of the state set: focused.
-        if (state.isValid() && !state.value().isEmpty() && (state.value().at(0) & (1u << 12))) {
-            result.found = true;
-            result.name = node.property("Name").toString();
+        return state.isValid() && !state.value().isEmpty() ? state.value().at(0) : 0u;
+    };
+    // Bits of the first word of a state set.
+    constexpr uint Active = 1u << 1;
+    constexpr uint Focused = 1u << 12;
+    // Qt marks the current tab of a tab bar and the current row of a list as focused whether or
+    // not their control has the focus; such an item counts only where no control is focused.
+    const QStringList itemRoles {"page tab", "list item", "table cell", "tree item"};
+    std::vector<Control> focused;
+    std::function<void(const QString&, int)> visit = [&](const QString& path, int depth) {
+        if (stateOf(path) & Focused) {
+            QDBusInterface node(service, path, accessible, a11y);
             const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
-            result.role = role.value();
-            return true;
+            focused.push_back({node.property("Name").toString(), role.value(), true});
         }
         if (depth > 12)
-            return false;
-        const QDBusMessage reply = node.call(QStringLiteral("GetChildren"));
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return false;
-        QList<AccessibleRef> children;
-        reply.arguments().at(0).value<QDBusArgument>() >> children;
-        for (const AccessibleRef& child : children)
-            if (visit(child.path.path(), depth + 1))
-                return true;
-        return false;
+            return;
+        for (const AccessibleRef& child : childrenOf(path))
+            visit(child.path.path(), depth + 1);
     };
-    visit(QStringLiteral("/org/a11y/atspi/accessible/root"), 0);
+    // A window that is not active may still mark its control as focused: the active one counts.
+    for (const AccessibleRef& window :
+         childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root")))
+        if (stateOf(window.path.path()) & Active)
+            visit(window.path.path(), 1);
+    const auto control = std::find_if(focused.begin(), focused.end(), [&](const Control& c) {
+        return !itemRoles.contains(c.role);
+    });
+    if (control != focused.end())
+        result = *control;
+    else if (!focused.empty())
+        result = focused.front();
     QDBusConnection::disconnectFromBus(name + "-a11y");
     QDBusConnection::disconnectFromBus(name);
     return result;
+}
+
+Control Desktop::waitForFocus(const Program& program, const QString& name, int timeoutMs)
+{
+    Control focus;
+    waitUntil([&] { return (focus = focusedControl(program)).name == name; }, timeoutMs);
+    return focus;
 }
 
 QString Desktop::clipboardText()

@@ -16,6 +16,7 @@
 //   desktop.click(desktop.clientGeometry(w).topLeft() + QPoint(250, 80));    // button 1
 //   desktop.drag(from, to);                     // press, move in steps, release
 //   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
+//   desktop.waitForFocus(main, "OK");           // the focus follows a key press a moment later
 //   desktop.closeWindow(w);                     // as the title bar's close button does
 //   main.waitForExit();                         // bounded; false when it did not end
 //   QString left = desktop.setting("AppState/Left");
@@ -200,8 +201,12 @@ public:
     void click(QPoint rootPosition, int button = 1);
     void drag(QPoint from, QPoint to, int button = 1);
 
-    // The control of `program` that has the keyboard focus, read from the accessibility tree.
+    // The control of `program` that has the keyboard focus, read from the accessibility tree
+    // (a list reports its current row as focused as well; the list comes first).
     Control focusedControl(const Program& program);
+    // Waits until the control named `name` has the focus; gives the last focused control seen.
+    Control waitForFocus(const Program& program, const QString& name,
+                         int timeoutMs = waitTimeoutMs);
     // The clipboard of the session (the X CLIPBOARD selection, which XWayland shares with
     // Wayland clients); empty when nobody owns it.
     QString clipboardText();

@@ -27,10 +27,7 @@ TEST_P(Sessions, StartsAndSavesItsSettingsOnClose)
     const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
     ASSERT_NE(window, 0u) << program.errorOutput().constData();
     ASSERT_TRUE(desktop->waitUntilSettled(window));
-    Control focus;
-    waitUntil([&] { return (focus = desktop->focusedControl(program)).found; });
-    std::printf("focus %s / %s\n", qPrintable(focus.name), qPrintable(focus.role));
-    EXPECT_EQ(focus.name, "Conversion Group");
+    EXPECT_EQ(desktop->waitForFocus(program, QStringLiteral("Conversion Group")).role, "list");
     desktop->closeWindow(window);
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);

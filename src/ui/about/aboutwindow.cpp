@@ -1,5 +1,6 @@
 #include "ui/about/aboutwindow.h"
 
+#include "platform/framecontrols.h"
 #include "platform/twips.h"
 
 #include <QFontDatabase>
@@ -32,6 +33,8 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    platform::askForFrameControls(
+        this, platform::FrameControl::SystemMenu | platform::FrameControl::Close);
     setWindowTitle(QStringLiteral("About Tralumet 95"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/about-window.svg")));
     setSizeGripEnabled(false);

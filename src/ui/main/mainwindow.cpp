@@ -6,6 +6,7 @@
 #include "convert/numeric.h"
 #include "external/calclayout.h"
 #include "external/help.h"
+#include "platform/frameplacement.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
 #include "ui/main/inputbox.h"
@@ -165,8 +166,8 @@ void MainWindow::load()
     LoadSettings(m_state, m_services.store, m_services.profile);
     // The saved position is used as it is, even where it lies off the screen.
     m_placedTwips = {m_state.settings.FormLeft, m_state.settings.FormTop};
-    move(twipsToPixels(m_placedTwips.x()), twipsToPixels(m_placedTwips.y()));
-    m_placedPixels = pos();
+    m_placement = new platform::FramePlacement(
+        this, {twipsToPixels(m_placedTwips.x()), twipsToPixels(m_placedTwips.y())});
     applyDisplaySettings();
     ResultFormat = convert::defaultResultPattern();
     lstGroup->setFocus();
@@ -191,10 +192,12 @@ void MainWindow::showStatusBar(bool visible)
 QPoint MainWindow::topLeftTwips() const
 {
     // Twips are finer than pixels: a window that has not moved keeps the twips it was placed at,
-    // so that saving does not creep the position by a rounding each run.
-    if (pos() == m_placedPixels)
+    // so that saving does not creep the position by a rounding each run. Where the window system
+    // does not tell the place, the last place the program knew is kept.
+    const std::optional<QPoint> frame = m_placement->frameTopLeft();
+    if (!frame || *frame == m_placement->placed())
         return m_placedTwips;
-    return {platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
+    return {platform::pixelsToTwips(frame->x()), platform::pixelsToTwips(frame->y())};
 }
 
 void MainWindow::applyDisplaySettings()

@@ -8,6 +8,10 @@
 #include <QMap>
 #include <array>
 
+namespace platform {
+class FramePlacement;
+}
+
 class InputBox;
 class ListBox;
 class QAction;
@@ -101,9 +105,9 @@ private:
     AppState& m_state;
     QString ResultFormat;
     bool m_unloaded = false;
-    // Where the window was placed at load, in twips and in pixels.
+    // Where the window's frame was placed at load, in twips, and what keeps it there.
     QPoint m_placedTwips;
-    QPoint m_placedPixels;
+    platform::FramePlacement* m_placement = nullptr;
     int m_inputMaxLength = 10;
 
     QWidget* m_client = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/options/optionsdialog.h"
 
 #include "external/calculator.h"
+#include "platform/framecontrols.h"
 #include "platform/twips.h"
 #include "ui/options/tabstrip.h"
 
@@ -64,6 +65,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     // A fixed border and a title bar with no system menu, no close box and no other buttons; a
     // dialog with an owner stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::askForFrameControls(this, {});
     setSizeGripEnabled(false);
 
     QPalette background = palette();

@@ -1,0 +1,147 @@
+// The modal dialogs under each window manager: the frame functions and decorations they ask
+// for, what the window manager then allows, and a minimised dialog that comes back when the user
+// turns to the main window it blocks.
+#include "desktop.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace systemtest;
+
+namespace {
+
+struct Dialog
+{
+    const char* name;
+    const char* keys; // what opens it from the main window
+    const char* title;
+    uint32_t functions;
+    uint32_t decorations;
+    QStringList refused; // actions a window manager that follows the hints does not offer
+    const char* focus; // the control that has the focus when it opens
+};
+
+void PrintTo(const Dialog& dialog, std::ostream* out)
+{
+    *out << dialog.name;
+}
+
+// Options has no control box at all; About has one (a menu and a close box) but no minimise or
+// maximise button. Neither can be resized.
+const Dialog dialogs[] = {
+    {"options",
+     "ctrl+o",
+     "Tralumet 95 Options",
+     MotifHints::FuncMove,
+     MotifHints::DecorBorder | MotifHints::DecorTitle,
+     {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+      "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"},
+     "OK"},
+    {"about",
+     "ctrl+a",
+     "About Tralumet 95",
+     MotifHints::FuncMove | MotifHints::FuncClose,
+     MotifHints::DecorBorder | MotifHints::DecorTitle | MotifHints::DecorMenu,
+     {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+      "_NET_WM_ACTION_RESIZE"},
+     "OK"},
+};
+
+class ModalDialog : public testing::TestWithParam<std::tuple<Session, Dialog>>
+{
+protected:
+    void SetUp() override
+    {
+        desktop = std::make_unique<Desktop>(std::get<0>(GetParam()));
+        ASSERT_TRUE(desktop->ok()) << desktop->error();
+        std::printf("window manager: %s\n", qPrintable(desktop->windowManagerName()));
+        program = &desktop->start(Program::Main);
+        main = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
+        ASSERT_NE(main, 0u) << program->errorOutput().constData();
+        ASSERT_TRUE(desktop->waitUntilSettled(main));
+        desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
+        desktop->pressKeys(QString::fromLatin1(dialog().keys));
+        window = desktop->waitForWindow(*program, QString::fromLatin1(dialog().title));
+        ASSERT_NE(window, 0u) << dialog().keys << " opened no " << dialog().title;
+        ASSERT_TRUE(desktop->waitUntilSettled(window));
+    }
+
+    const Dialog& dialog() const { return std::get<1>(GetParam()); }
+
+    // What a window manager offers although the hints leave it out: openbox never lets the hints
+    // take away closing or minimising (it drops only the buttons of the decorations field), and
+    // xfwm4 keeps closing for a window whose title bar has no buttons at all.
+    bool keptAnyway(const QString& action) const
+    {
+        switch (std::get<0>(GetParam())) {
+        case Session::Openbox:
+            return action == "_NET_WM_ACTION_CLOSE" || action == "_NET_WM_ACTION_MINIMIZE";
+        case Session::Xfwm4:
+            return action == "_NET_WM_ACTION_CLOSE";
+        default:
+            return false;
+        }
+    }
+
+    std::unique_ptr<Desktop> desktop;
+    Program* program = nullptr;
+    xcb_window_t main = 0;
+    xcb_window_t window = 0;
+};
+
+TEST_P(ModalDialog, AsksForItsFrameInBothFieldsAndTheManagerFollows)
+{
+    EXPECT_EQ(desktop->transientFor(window), main);
+    EXPECT_TRUE(desktop->netWmState(window).contains("_NET_WM_STATE_MODAL"));
+    const MotifHints hints = desktop->motifHints(window);
+    ASSERT_TRUE(hints.present);
+    EXPECT_EQ(hints.flags & 3u, MotifHints::FunctionsField | MotifHints::DecorationsField);
+    EXPECT_EQ(hints.functions, dialog().functions);
+    EXPECT_EQ(hints.decorations, dialog().decorations);
+    // The window manager may take a moment to rework its offer after the hints change.
+    QStringList allowed;
+    waitUntil(
+        [&] {
+            allowed = desktop->allowedActions(window);
+            return std::none_of(
+                dialog().refused.begin(), dialog().refused.end(),
+                [&](const QString& a) { return allowed.contains(a) && !keptAnyway(a); });
+        },
+        3000);
+    std::printf("allowed actions: %s\n", qPrintable(allowed.join(QLatin1Char(' '))));
+    for (const QString& action : dialog().refused)
+        EXPECT_TRUE(keptAnyway(action) || !allowed.contains(action)) << action;
+    EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MOVE"));
+}
+
+// The dialog takes the window it blocks down with it, so nothing blocked is left on the screen;
+// turning to that window brings both back, the dialog in front with the focus.
+TEST_P(ModalDialog, AMinimisedDialogComesBackWhenTheUserTurnsToTheMainWindow)
+{
+    desktop->minimize(window);
+    if (!waitUntil([&] { return desktop->wmState(window) == 3; }, 3000)) {
+        std::printf("%s does not minimise this dialog\n", qPrintable(desktop->windowManagerName()));
+        EXPECT_TRUE(desktop->isViewable(window));
+        return;
+    }
+    EXPECT_TRUE(waitUntil([&] { return desktop->wmState(main) == 3; }));
+    desktop->activate(main);
+    EXPECT_TRUE(waitUntil([&] {
+        return desktop->wmState(window) == 1 && desktop->wmState(main) == 1
+            && desktop->activeWindow() == window;
+    })) << "dialog state "
+        << desktop->wmState(window) << ", main state " << desktop->wmState(main) << ", active 0x"
+        << std::hex << desktop->activeWindow();
+    EXPECT_EQ(desktop->waitForFocus(*program, QString::fromLatin1(dialog().focus)).name,
+              dialog().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ModalDialog,
+                         testing::Combine(testing::ValuesIn(windowManagers),
+                                          testing::ValuesIn(dialogs)),
+                         [](const auto& info) {
+                             return std::string(sessionName(std::get<0>(info.param))) + "_"
+                                 + std::get<1>(info.param).name;
+                         });
+
+} // namespace
