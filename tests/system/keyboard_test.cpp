@@ -572,6 +572,7 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
         // The selection is drawn as it was: only the text cursor may have gone.
         const int changed
             = differentPixels(focused, pixelsOf(desktop->display(), mainWindow, inside));
+        std::printf("%s: %d pixels of the box changed\n", c.name, changed);
         EXPECT_GE(changed, 0);
         EXPECT_LE(changed, 2 * inside.height());
         EXPECT_EQ(inputText(), "123");
@@ -580,7 +581,8 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
     ASSERT_TRUE(program->waitForExit());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(allSessions),
+// weston's headless seat has no keyboard: XTest keys never reach a program there.
+INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(windowManagers),
                          [](const auto& info) { return std::string(sessionName(info.param)); });
 
 } // namespace
