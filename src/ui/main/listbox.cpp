@@ -2,18 +2,6 @@
 
 #include <QMouseEvent>
 
-namespace {
-
-// Presses, moves and releases of the other buttons are no business of the list.
-bool leftOut(const QMouseEvent* event)
-{
-    if (event->type() == QEvent::MouseMove)
-        return event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton);
-    return event->button() != Qt::LeftButton;
-}
-
-} // namespace
-
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -23,45 +11,37 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     });
 }
 
+bool ListBox::viewportEvent(QEvent* event)
+{
+    // Presses, moves and releases of the other buttons are no business of the list.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const Qt::MouseButtons buttons
+            = event->type() == QEvent::MouseMove ? mouse->buttons() : mouse->button();
+        if (buttons != Qt::NoButton && !(buttons & Qt::LeftButton)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QListWidget::viewportEvent(event);
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    if (leftOut(event)) {
-        event->accept();
-        return;
-    }
     m_selectionChanged = false;
     QListWidget::mousePressEvent(event);
     // Qt stays silent when the pressed row was selected already; a list box reports it again.
     const QListWidgetItem* row = itemAt(event->position().toPoint());
     if (row && row->isSelected() && !m_selectionChanged)
         emit chosen();
-}
-
-void ListBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (leftOut(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mouseMoveEvent(event);
-}
-
-void ListBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (leftOut(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mouseReleaseEvent(event);
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (leftOut(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mouseDoubleClickEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
