@@ -166,9 +166,12 @@ public:
     }
 
 private:
+    // The accessibility bus, and on it the program's connection, which a program that is still
+    // starting may not have made yet: it is looked for again until it is there.
     QDBusConnection bus()
     {
-        if (!m_connected) {
+        const QString a11yName = m_name + QStringLiteral("-a11y");
+        if (!QDBusConnection(a11yName).isConnected()) {
             QFile environ(QStringLiteral("/proc/%1/environ").arg(m_pid));
             QString sessionBus;
             if (environ.open(QIODevice::ReadOnly))
@@ -180,15 +183,17 @@ private:
                                     QStringLiteral("org.a11y.Bus"), session);
             const QString address
                 = QDBusReply<QString>(launcher.call(QStringLiteral("GetAddress"))).value();
-            m_connected = true;
-            QDBusConnection a11y
-                = QDBusConnection::connectToBus(address, m_name + QStringLiteral("-a11y"));
+            if (address.isEmpty())
+                return QDBusConnection(a11yName);
+            QDBusConnection::connectToBus(address, a11yName);
+        }
+        QDBusConnection a11y(a11yName);
+        if (m_service.isEmpty() && a11y.isConnected())
             for (const QString& n : a11y.interface()->registeredServiceNames().value())
                 if (n.startsWith(QLatin1Char(':'))
                     && a11y.interface()->servicePid(n).value() == uint(m_pid))
                     m_service = n;
-        }
-        return QDBusConnection(m_name + QStringLiteral("-a11y"));
+        return a11y;
     }
 
     // One method of an AT-SPI interface ("Accessible", "Text", ...) of an object, called
@@ -274,7 +279,6 @@ private:
     qint64 m_pid;
     QString m_name;
     QString m_service;
-    bool m_connected = false;
     QHash<QString, QString> m_parents;
     QHash<QString, QString> m_parentRoles;
 };
