@@ -48,6 +48,19 @@ void endGroup(QProcess& process)
     ::kill(-group, SIGKILL);
 }
 
+// What a service prints first, its display or its address, with the line's end; empty when it
+// ends or says nothing in time.
+QByteArray firstLine(QProcess& process)
+{
+    QByteArray text;
+    waitUntil([&] {
+        process.waitForReadyRead(50);
+        text += process.readAllStandardOutput();
+        return text.contains('\n') || process.state() == QProcess::NotRunning;
+    });
+    return text.contains('\n') ? text : QByteArray();
+}
+
 // The keysyms of the key names the tests use; a single character is its own keysym.
 uint32_t keysymFor(const QString& name)
 {
@@ -186,6 +199,8 @@ Desktop::~Desktop()
 {
     for (auto it = m_programs.rbegin(); it != m_programs.rend(); ++it)
         endGroup(*(*it)->m_process);
+    if (m_input && m_input != m_connection)
+        xcb_disconnect(m_input);
     if (m_connection)
         xcb_disconnect(m_connection);
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it)
@@ -216,12 +231,7 @@ bool Desktop::startX(QString& error)
         error = QStringLiteral("Xvfb did not start (package xvfb)");
         return false;
     }
-    QByteArray number;
-    waitUntil([&] {
-        x->waitForReadyRead(50);
-        number += x->readAllStandardOutput();
-        return number.contains('\n') || x->state() == QProcess::NotRunning;
-    });
+    const QByteArray number = firstLine(*x);
     if (!number.contains('\n')) {
         error = QStringLiteral("Xvfb gave no display: ")
             + QString::fromLocal8Bit(x->readAllStandardError());
@@ -234,6 +244,8 @@ bool Desktop::startX(QString& error)
         return false;
     }
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_input = m_connection;
+    m_inputRoot = m_root;
     return true;
 }
 
@@ -289,54 +301,66 @@ bool Desktop::startWindowManager(QString& error)
 
 bool Desktop::startWeston(QString& error)
 {
+    // weston draws its output into a window of an X server of its own, which is also its
+    // keyboard and mouse: input sent there reaches the client that weston gave the focus.
+    // (Its headless backend has no input devices, so it focuses no window at all and takes the
+    // X focus back from anyone who sets it.)
+    if (!startX(error))
+        return false;
+    const QString outputDisplay = m_display;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        m_home.path() + QStringLiteral("/runtime"));
-    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), outputDisplay);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     const QString log = m_home.path() + QStringLiteral("/weston.log");
     m_waylandDisplay = QStringLiteral("wayland-tralumet");
     if (!startProcess(QStringLiteral("weston"),
-                      {"--backend=headless-backend.so", "--xwayland",
-                       "--socket=" + m_waylandDisplay, "--log=" + log, "--idle-time=0",
-                       "--width=1280", "--height=1024"},
+                      {"--backend=x11-backend.so", "--xwayland", "--socket=" + m_waylandDisplay,
+                       "--log=" + log, "--idle-time=0", "--width=1280", "--height=1024"},
                       environment)) {
         error = QStringLiteral("weston did not start (packages weston, xwayland)");
         return false;
     }
     static const QRegularExpression listening(
         QStringLiteral("xserver listening on display (:\\d+)"));
+    QString display;
     const bool listens = waitUntil([&] {
         QFile file(log);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
         if (match.hasMatch())
-            m_display = match.captured(1);
+            display = match.captured(1);
         return match.hasMatch();
     });
     if (!listens) {
         error = QStringLiteral("weston started no XWayland");
         return false;
     }
+    m_display = display;
     m_wmName = QStringLiteral("weston");
     // The first X client makes weston start XWayland; connecting may take a moment.
+    xcb_connection_t* connection = nullptr;
     waitUntil([&] {
-        m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
-        if (!xcb_connection_has_error(m_connection))
+        connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (!xcb_connection_has_error(connection))
             return true;
-        xcb_disconnect(m_connection);
-        m_connection = nullptr;
+        xcb_disconnect(connection);
+        connection = nullptr;
         return false;
     });
-    if (!m_connection) {
+    if (!connection) {
         error = QStringLiteral("cannot connect to XWayland at ") + m_display;
         return false;
     }
+    m_connection = connection;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     // Its window manager is ready once it names itself, as an X one does.
     waitUntil(
         [&] { return !cardinals(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty(); });
+    // The pointer inside weston's output window, which then has the X server's focus.
+    moveMouse(QPoint(640, 512));
     return true;
 }
 
@@ -350,12 +374,7 @@ bool Desktop::startSessionBus(QString& error)
         error = QStringLiteral("dbus-daemon did not start (package dbus-daemon)");
         return false;
     }
-    QByteArray address;
-    waitUntil([&] {
-        bus->waitForReadyRead(50);
-        address += bus->readAllStandardOutput();
-        return address.contains('\n') || bus->state() == QProcess::NotRunning;
-    });
+    const QByteArray address = firstLine(*bus);
     m_sessionBus = QString::fromLocal8Bit(address.trimmed());
     if (m_sessionBus.isEmpty()) {
         error = QStringLiteral("dbus-daemon gave no address");
@@ -491,6 +510,28 @@ QString Desktop::title(xcb_window_t window)
 
 std::vector<xcb_window_t> Desktop::windowsOf(const Program& program)
 {
+    return clientWindows(program.pid());
+}
+
+xcb_window_t Desktop::waitForTitle(const QString& wanted, int timeoutMs)
+{
+    xcb_window_t window = 0;
+    waitUntil(
+        [&] {
+            for (xcb_window_t w : clientWindows(0)) {
+                if (title(w) == wanted) {
+                    window = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return window;
+}
+
+std::vector<xcb_window_t> Desktop::clientWindows(qint64 wantedPid)
+{
     std::vector<xcb_window_t> found;
     if (!m_connection)
         return found;
@@ -506,8 +547,8 @@ std::vector<xcb_window_t> Desktop::windowsOf(const Program& program)
             const xcb_window_t child = children[i];
             const std::vector<uint32_t> pid = cardinals(child, "_NET_WM_PID", XCB_ATOM_CARDINAL);
             const int state = wmState(child);
-            if (!pid.empty() && pid[0] == program.pid() && (isViewable(child) || state == 3)
-                && state != -1)
+            if (!pid.empty() && (wantedPid == 0 || pid[0] == wantedPid)
+                && (isViewable(child) || state == 3) && state != -1)
                 found.push_back(child);
             else if (depth < 3)
                 visit(child, depth + 1);
@@ -548,9 +589,15 @@ bool Desktop::waitUntilSettled(xcb_window_t window)
         last = now;
         return steady >= 5;
     });
-    if (settled && m_session == Session::Weston)
-        activate(window);
     return settled;
+}
+
+bool Desktop::waitUntilFocused(xcb_window_t window)
+{
+    if (waitUntil([&] { return inputFocus() == window; }, 2000))
+        return true;
+    activate(window);
+    return waitUntil([&] { return inputFocus() == window; });
 }
 
 QRect Desktop::clientGeometry(xcb_window_t window)
@@ -631,6 +678,15 @@ xcb_window_t Desktop::activeWindow()
     return v.empty() ? 0 : v[0];
 }
 
+xcb_window_t Desktop::inputFocus()
+{
+    xcb_get_input_focus_reply_t* reply
+        = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : 0;
+    free(reply);
+    return focus;
+}
+
 xcb_window_t Desktop::transientFor(xcb_window_t window)
 {
     const std::vector<uint32_t> v = cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
@@ -657,8 +713,10 @@ void Desktop::activate(xcb_window_t window)
     // weston's headless output has no keyboard, so it focuses nothing: the test does for it what
     // its window manager does on activation.
     if (m_session == Session::Weston) {
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        sync();
+        // weston takes no activation requests from others; a click on the title bar it draws
+        // above the window activates it.
+        const QRect client = clientGeometry(window);
+        click(QPoint(client.center().x(), client.top() - 10));
         return;
     }
     // Source 2: a pager or taskbar acting for the user.
@@ -701,17 +759,19 @@ void Desktop::sync()
 {
     if (!m_connection)
         return;
+    if (m_input && m_input != m_connection)
+        free(xcb_get_input_focus_reply(m_input, xcb_get_input_focus(m_input), nullptr));
     free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     QThread::msleep(30);
 }
 
 uint8_t Desktop::keycodeFor(uint32_t keysym, bool& shifted)
 {
-    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const xcb_setup_t* setup = xcb_get_setup(m_input);
     const uint8_t first = setup->min_keycode;
     const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
     xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, first, count), nullptr);
+        m_input, xcb_get_keyboard_mapping(m_input, first, count), nullptr);
     uint8_t found = 0;
     shifted = false;
     if (mapping) {
@@ -733,9 +793,9 @@ uint8_t Desktop::keycodeFor(uint32_t keysym, bool& shifted)
 
 void Desktop::fakeKey(uint8_t keycode, bool press)
 {
-    xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode,
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(m_connection);
+    xcb_test_fake_input(m_input, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
+    xcb_flush(m_input);
     sync();
 }
 
@@ -776,52 +836,62 @@ void Desktop::typeText(const QString& text)
 
 void Desktop::moveMouse(QPoint rootPosition)
 {
-    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+    xcb_test_fake_input(m_input, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_inputRoot,
                         static_cast<int16_t>(rootPosition.x()),
                         static_cast<int16_t>(rootPosition.y()), 0);
-    xcb_flush(m_connection);
+    xcb_flush(m_input);
     sync();
 }
 
 void Desktop::click(QPoint rootPosition, int button)
 {
     moveMouse(rootPosition);
-    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, static_cast<uint8_t>(button),
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_input, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
     sync();
-    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button),
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_input, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
     sync();
 }
 
 void Desktop::drag(QPoint from, QPoint to, int button)
 {
     moveMouse(from);
-    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, static_cast<uint8_t>(button),
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_input, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
     sync();
     // In steps, as a hand moves: managers start a move only past a small threshold.
     const int steps = 10;
     for (int i = 1; i <= steps; ++i)
         moveMouse(from + (to - from) * i / steps);
     QThread::msleep(100);
-    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button),
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_input, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
     sync();
 }
 
-Control Desktop::focusedControl(const Program& program)
+QList<Control> Desktop::controlsOf(const Program& program)
 {
-    Control result;
+    QList<Control> controls;
     const QString name
         = QStringLiteral("tralumet-session-%1").arg(reinterpret_cast<quintptr>(this));
-    QDBusConnection session = QDBusConnection::connectToBus(m_sessionBus, name);
-    QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                       QStringLiteral("org.a11y.Bus"), session);
-    const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
-    if (!address.isValid())
-        return result;
-    QDBusConnection a11y = QDBusConnection::connectToBus(address.value(), name + "-a11y");
+    {
+        QDBusConnection session = QDBusConnection::connectToBus(m_sessionBus, name);
+        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                           QStringLiteral("org.a11y.Bus"), session);
+        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
+        if (address.isValid())
+            controls = walkAccessibleTree(address.value(), name + "-a11y", program.pid());
+    }
+    QDBusConnection::disconnectFromBus(name + "-a11y");
+    QDBusConnection::disconnectFromBus(name);
+    return controls;
+}
+
+QList<Control> Desktop::walkAccessibleTree(const QString& address, const QString& name, qint64 pid)
+{
+    QList<Control> controls;
+    QDBusConnection a11y = QDBusConnection::connectToBus(address, name);
     qDBusRegisterMetaType<AccessibleRef>();
     qDBusRegisterMetaType<QList<AccessibleRef>>();
 
@@ -829,12 +899,11 @@ Control Desktop::focusedControl(const Program& program)
     QString service;
     const QStringList names = a11y.interface()->registeredServiceNames().value();
     for (const QString& n : names) {
-        if (n.startsWith(QLatin1Char(':'))
-            && a11y.interface()->servicePid(n).value() == uint(program.pid()))
+        if (n.startsWith(QLatin1Char(':')) && a11y.interface()->servicePid(n).value() == uint(pid))
             service = n;
     }
     if (service.isEmpty())
-        return result;
+        return controls;
 
     const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
     const auto childrenOf = [&](const QString& path) {
@@ -853,36 +922,37 @@ Control Desktop::focusedControl(const Program& program)
     // Bits of the first word of a state set.
     constexpr uint Active = 1u << 1;
     constexpr uint Focused = 1u << 12;
-    // Qt marks the current tab of a tab bar and the current row of a list as focused whether or
-    // not their control has the focus; such an item counts only where no control is focused.
-    const QStringList itemRoles {"page tab", "list item", "table cell", "tree item"};
-    std::vector<Control> focused;
     std::function<void(const QString&, int)> visit = [&](const QString& path, int depth) {
-        if (stateOf(path) & Focused) {
-            QDBusInterface node(service, path, accessible, a11y);
-            const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
-            focused.push_back({node.property("Name").toString(), role.value(), true});
-        }
+        QDBusInterface node(service, path, accessible, a11y);
+        const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
+        controls.append(
+            {node.property("Name").toString(), role.value(), true, (stateOf(path) & Focused) != 0});
         if (depth > 12)
             return;
         for (const AccessibleRef& child : childrenOf(path))
             visit(child.path.path(), depth + 1);
     };
-    // A window that is not active may still mark its control as focused: the active one counts.
+    // Only the active window: one that is not may still mark a control of its own as focused.
     for (const AccessibleRef& window :
          childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root")))
         if (stateOf(window.path.path()) & Active)
             visit(window.path.path(), 1);
+    return controls;
+}
+
+Control Desktop::focusedControl(const Program& program)
+{
+    // Qt marks the current tab of a tab bar and the current row of a list as focused whether or
+    // not their control has the focus; such an item counts only where no control is focused.
+    static const QStringList itemRoles {"page tab", "list item", "table cell", "tree item"};
+    QList<Control> focused = controlsOf(program);
+    focused.removeIf([](const Control& c) { return !c.focused; });
     const auto control = std::find_if(focused.begin(), focused.end(), [&](const Control& c) {
         return !itemRoles.contains(c.role);
     });
     if (control != focused.end())
-        result = *control;
-    else if (!focused.empty())
-        result = focused.front();
-    QDBusConnection::disconnectFromBus(name + "-a11y");
-    QDBusConnection::disconnectFromBus(name);
-    return result;
+        return *control;
+    return focused.isEmpty() ? Control() : focused.front();
 }
 
 Control Desktop::waitForFocus(const Program& program, const QString& name, int timeoutMs)

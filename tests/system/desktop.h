@@ -21,17 +21,22 @@
 //   main.waitForExit();                         // bounded; false when it did not end
 //   QString left = desktop.setting("AppState/Left");
 //
+// desktoptest.h gives a GoogleTest fixture, DesktopTest<Param>, with one Desktop per table row
+// (the row's session, or the first member of a tuple row) in `desktop`.
 // Every wait is bounded (waitTimeoutMs) and every process the desktop started, programs
 // included, is ended by the destructor, each by its own process group. Window queries read the
 // X server directly (geometry, _NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
 // WM_STATE, _NET_WM_STATE); requests such as activate() and minimize() are the client messages
 // a pager or a taskbar sends. `Session::Weston` runs the programs in a Wayland session
 // (WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set, DISPLAY from the compositor's XWayland).
-// weston's headless output has no keyboard and so never focuses a window: there activate() and
-// waitUntilSettled() give the window the X input focus as weston's window manager would, and
-// closeWindow() sends WM_DELETE_WINDOW as its close button does; weston announces no frame
-// extents, so a frame there is the client area.
+// weston runs without a screen on an X server of its own (its x11 backend), which is its output,
+// keyboard and mouse: XTest input goes there and weston passes it on, while the window queries
+// read XWayland. Its headless backend has no input devices, focuses no window and takes back the
+// X focus from anyone who sets it, so keyboard cases cannot run there. Under weston activate()
+// clicks the title bar weston draws and closeWindow() sends WM_DELETE_WINDOW as its close
+// button does; weston announces no frame extents, so a frame there is the client area.
 // Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QProcess>
@@ -136,6 +141,7 @@ struct Control
     QString name;
     QString role; // AT-SPI role name, e.g. "push button", "list", "page tab"
     bool found = false;
+    bool focused = false;
 };
 
 class Desktop
@@ -168,11 +174,17 @@ public:
     // is mapped; 0 after the time limit.
     xcb_window_t waitForWindow(const Program& program, const QString& title,
                                int timeoutMs = waitTimeoutMs);
+    // The window titled `title` of any program, the ones the programs start included.
+    xcb_window_t waitForTitle(const QString& title, int timeoutMs = waitTimeoutMs);
     // The shown client windows of `program` (the mapped and the minimised ones).
     std::vector<xcb_window_t> windowsOf(const Program& program);
     // Waits until the window manager has framed `window` (its frame extents are set) and the
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
+
+    // Waits until `window` has the keyboard focus; where the window manager does not give it to
+    // a new window soon (xfwm4 at times), asks for it as a task bar would.
+    bool waitUntilFocused(xcb_window_t window);
 
     QString title(xcb_window_t window);
     QRect clientGeometry(xcb_window_t window); // root coordinates
@@ -185,6 +197,7 @@ public:
     int wmState(xcb_window_t window);
     bool isViewable(xcb_window_t window);
     xcb_window_t activeWindow();
+    xcb_window_t inputFocus(); // the X server's keyboard focus
     xcb_window_t transientFor(xcb_window_t window);
 
     // Client messages as a taskbar or pager sends them.
@@ -207,6 +220,9 @@ public:
     // Waits until the control named `name` has the focus; gives the last focused control seen.
     Control waitForFocus(const Program& program, const QString& name,
                          int timeoutMs = waitTimeoutMs);
+    // Every control of the active window of `program` with its name, role and focus, in the
+    // order of the accessibility tree.
+    QList<Control> controlsOf(const Program& program);
     // The clipboard of the session (the X CLIPBOARD selection, which XWayland shares with
     // Wayland clients); empty when nobody owns it.
     QString clipboardText();
@@ -225,6 +241,9 @@ private:
     QProcessEnvironment programEnvironment() const;
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
+    std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program
+    static QList<Control> walkAccessibleTree(const QString& address, const QString& name,
+                                             qint64 pid);
     std::vector<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type);
     void sendClientMessage(xcb_window_t window, const char* type, std::array<uint32_t, 5> data);
     void fakeKey(uint8_t keycode, bool press);
@@ -239,6 +258,9 @@ private:
     QTemporaryDir m_home;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
+    // Where input goes: the same X server, or under weston the one that weston reads.
+    xcb_connection_t* m_input = nullptr;
+    xcb_window_t m_inputRoot = 0;
     std::vector<std::unique_ptr<QProcess>> m_services; // X server, WM, buses: ended last
     std::vector<std::unique_ptr<Program>> m_programs;
 };

@@ -1,7 +1,7 @@
 // The main window's place under each window manager: its frame, title bar included, opens where
 // the saved Left/Top say; runs that do not move it save what they loaded; a move by its title bar
 // is saved and restored to the pixel.
-#include "desktop.h"
+#include "desktoptest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,9 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-class WindowPlace : public testing::TestWithParam<Session>
+class WindowPlace : public DesktopTest<>
 {
 protected:
-    void SetUp() override
-    {
-        desktop = std::make_unique<Desktop>(GetParam());
-        ASSERT_TRUE(desktop->ok()) << desktop->error();
-        std::printf("window manager: %s\n", qPrintable(desktop->windowManagerName()));
-    }
-
     // One run of the program: started, shown, `during` done to its window, closed as by the
     // close button. Gives the frame's place once the window manager has placed it.
     QRect run(const std::function<void(xcb_window_t)>& during = {})
@@ -47,8 +40,6 @@ protected:
         return {desktop->setting("AppState/Left").toInt(),
                 desktop->setting("AppState/Top").toInt()};
     }
-
-    std::unique_ptr<Desktop> desktop;
 };
 
 // A place that is no whole number of pixels, and one partly off the screen, which a window
@@ -98,7 +89,6 @@ TEST_P(WindowPlace, AMoveByTheTitleBarIsSavedAndRestored)
     EXPECT_EQ(savedTwips(), moved * TwipsPerPixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlace, testing::ValuesIn(windowManagers),
-                         [](const auto& info) { return std::string(sessionName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlace, testing::ValuesIn(windowManagers), sessionRowName);
 
 } // namespace
