@@ -1,7 +1,7 @@
 // The keyboard path of the options dialog, the lists under the mouse and the input box's selection,
 // with real keys and buttons in each desktop session, read back as a screen reader and the screen
 // show them.
-#include "desktop.h"
+#include "desktoptest.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -318,16 +318,9 @@ int differentPixels(const QByteArray& a, const QByteArray& b)
     return different;
 }
 
-class KeyboardAndMouse : public testing::TestWithParam<Session>
+class KeyboardAndMouse : public DesktopTest<>
 {
 protected:
-    void SetUp() override
-    {
-        desktop = std::make_unique<Desktop>(GetParam());
-        ASSERT_TRUE(desktop->ok()) << desktop->error();
-        std::printf("window manager: %s\n", qPrintable(desktop->windowManagerName()));
-    }
-
     // Starts the program with `settings` and waits for its main window to settle with the
     // focus in the group list.
     void startMain(const QByteArray& settings = {})
@@ -399,7 +392,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return resultText() == result; })) << resultText();
     }
 
-    std::unique_ptr<Desktop> desktop;
     Program* program = nullptr;
     xcb_window_t mainWindow = 0;
     std::unique_ptr<ScreenReader> reader;
@@ -587,6 +579,6 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
 
 // weston's headless seat has no keyboard: XTest keys never reach a program there.
 INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(windowManagers),
-                         [](const auto& info) { return std::string(sessionName(info.param)); });
+                         sessionRowName);
 
 } // namespace
