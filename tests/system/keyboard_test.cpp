@@ -331,6 +331,9 @@ protected:
         mainWindow = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
         ASSERT_NE(mainWindow, 0u) << program->errorOutput().constData();
         ASSERT_TRUE(desktop->waitUntilSettled(mainWindow));
+        // A manager may leave a new window without the focus (xfwm4 at times does).
+        if (!waitUntil([&] { return desktop->inputFocus() == mainWindow; }, 2000))
+            desktop->activate(mainWindow);
         reader = std::make_unique<ScreenReader>(*program);
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }))
             << focusName();
@@ -397,7 +400,12 @@ protected:
     std::unique_ptr<ScreenReader> reader;
 };
 
-TEST_P(KeyboardAndMouse, TabGoesRoundEachOptionsPageFromOK)
+// Keys alone: these cases run in every session.
+class OptionsByKeyboard : public KeyboardAndMouse
+{
+};
+
+TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
 {
     struct Case
     {
@@ -577,7 +585,10 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
     ASSERT_TRUE(program->waitForExit());
 }
 
-// weston's headless seat has no keyboard: XTest keys never reach a program there.
+INSTANTIATE_TEST_SUITE_P(Desktops, OptionsByKeyboard, testing::ValuesIn(allSessions),
+                         sessionRowName);
+// Under weston the mouse goes to weston's own output, whose places are not those the program and
+// its screen reader see: the mouse cases run under the window managers.
 INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(windowManagers),
                          sessionRowName);
 
