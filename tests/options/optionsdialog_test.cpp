@@ -307,28 +307,120 @@ TEST_F(OptionsDialogTest, TabsCarryCaptionsKeysAndToolTipsAndRaiseTheirPage)
     }
 }
 
-TEST_F(OptionsDialogTest, FocusStartsOnOKAndTabFollowsTheDialogsOrder)
+TEST_F(OptionsDialogTest, TabAndShiftTabGoRoundTheFrontPageFromOK)
+{
+    struct Case
+    {
+        const char* name;
+        int tab;
+        Boolean sbVisible;
+        Boolean tbVisible;
+        qint16 position;
+        const char* style;
+        Boolean winCalc;
+        bool changed; // a change leaves Apply enabled
+        // From cmdOK, Tab by Tab, until the focus is back on cmdOK. Panes, frames and labels take
+        // no focus, nor do disabled controls; the strip takes it through its row of tabs; of a
+        // group of option buttons only the selected one is a stop.
+        const char* round;
+    };
+    const Case cases[] = {
+        {"Status Bar", 0, True, True, 1, "1", True, false,
+         "cmdOK cmdCancel tabOpt chkSBvis chkSBtime chkSBdate"},
+        {"Status Bar with Apply enabled", 0, True, True, 1, "1", True, true,
+         "cmdOK cmdCancel cmdApply tabOpt chkSBvis chkSBtime chkSBdate"},
+        {"Status Bar hidden", 0, False, True, 1, "1", True, false,
+         "cmdOK cmdCancel tabOpt chkSBvis"},
+        {"ToolBar on top", 1, True, True, 1, "1", True, false,
+         "cmdOK cmdCancel tabOpt optTBplace1 chkTBvis"},
+        {"ToolBar on the bottom", 1, True, True, 2, "1", True, false,
+         "cmdOK cmdCancel tabOpt optTBplace2 chkTBvis"},
+        {"ToolBar hidden", 1, True, False, 2, "1", True, false, "cmdOK cmdCancel tabOpt chkTBvis"},
+        {"Calculator, Windows calculator", 2, True, True, 1, "1", True, false,
+         "cmdOK cmdCancel tabOpt optStyle1 optUseWinCalc"},
+        {"Calculator, scientific", 2, True, True, 1, "0", True, false,
+         "cmdOK cmdCancel tabOpt optStyle0 optUseWinCalc"},
+        {"Calculator, own application", 2, True, True, 1, "1", False, false,
+         "cmdOK cmdCancel tabOpt txtPathName cmdBrowse optUseApp"},
+    };
+    const auto focusName = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return QStringLiteral("(none)");
+        return qobject_cast<QTabBar*>(focus) ? focus->parentWidget()->objectName()
+                                             : focus->objectName();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.settings.StatusBarVisible = c.sbVisible;
+        state.settings.ToolBarVisible = c.tbVisible;
+        state.settings.ToolBarPosition = c.position;
+        state.settings.CalcStyle = QString::fromLatin1(c.style);
+        state.settings.UseWinCalc = c.winCalc;
+        OptionsDialog& d = open();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(focusName(), "cmdOK");
+        EXPECT_TRUE(button("cmdOK")->isDefault());
+        EXPECT_FALSE(button("cmdCancel")->isDefault());
+        selectTab(c.tab);
+        if (c.changed) {
+            click(check("chkSBdate"));
+            click(check("chkSBdate"));
+        }
+        button("cmdOK")->setFocus();
+
+        const QStringList round = QString::fromLatin1(c.round).split(QLatin1Char(' '));
+        const QStringList forward = round.mid(1) + round.mid(0, 1);
+        const QStringList backward(round.crbegin(), round.crend());
+        // Twice round each way, pressing the keys on whatever has the focus.
+        for (bool back : {false, true}) {
+            QStringList visited;
+            for (int i = 0; i < 2 * round.size(); ++i) {
+                if (back)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                    Qt::ShiftModifier);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                visited << focusName();
+            }
+            const QStringList expected = back ? backward + backward : forward + forward;
+            EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+                      expected.join(QLatin1Char(' ')).toStdString())
+                << (back ? "Shift+Tab" : "Tab");
+        }
+        d.close();
+    }
+}
+
+TEST_F(OptionsDialogTest, ArrowsChooseWithinAGroupAndTabStopsAtTheChoice)
 {
     OptionsDialog& d = open();
-    EXPECT_EQ(d.focusWidget(), button("cmdOK"));
-    EXPECT_TRUE(button("cmdOK")->isDefault());
-    EXPECT_FALSE(button("cmdCancel")->isDefault());
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    selectTab(1);
+    option("optTBplace1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), option("optTBplace2"));
+    EXPECT_TRUE(option("optTBplace2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), check("chkTBvis"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), option("optTBplace2"));
+}
 
-    // Panes, frames and labels take no focus; the strip takes it through its row of tabs.
-    const QString expectedOrder = "cmdOK cmdCancel cmdApply tabOpt chkSBvis chkSBtime chkSBdate "
-                                  "optTBplace2 optTBplace1 chkTBvis txtPathName cmdBrowse "
-                                  "optStyle1 optStyle0 optUseWinCalc optUseApp";
-    QStringList order;
-    QWidget* w = button("cmdOK");
-    for (int steps = 0; steps < 500; ++steps) {
-        if (w->window() == &d && w->isVisibleTo(&d) && (w->focusPolicy() & Qt::TabFocus))
-            order << (qobject_cast<QTabBar*>(w) ? w->parentWidget()->objectName()
-                                                : w->objectName());
-        w = w->nextInFocusChain();
-        if (w == button("cmdOK"))
-            break;
-    }
-    EXPECT_EQ(order.join(' ').toStdString(), expectedOrder.toStdString());
+TEST_F(OptionsDialogTest, AClickOnATabTakesTheFocusOffTheHiddenPage)
+{
+    OptionsDialog& d = open();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const bool dateBefore = check("chkSBdate")->isChecked();
+    check("chkSBdate")->setFocus(Qt::MouseFocusReason);
+    selectTab(1);
+    EXPECT_EQ(QApplication::focusWidget(), tabs());
+    // Space now acts on the row of tabs, never on the box that went out of sight.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(check("chkSBdate")->isChecked(), dateBefore);
 }
 
 struct OpeningCase

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <functional>
 
 namespace {
 
@@ -272,6 +273,53 @@ TEST_F(MainWindowTest, FocusOnTheInputSelectsItsText)
     list("lstType")->setFocus();
     input()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(input()->selectedText(), QStringLiteral("123"));
+}
+
+TEST_F(MainWindowTest, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Tab",
+         [this] {
+             QTest::keyClick(input(), Qt::Key_Tab);
+         }},
+        {"Shift+Tab",
+         [this] {
+             QTest::keyClick(input(), Qt::Key_Tab, Qt::ShiftModifier);
+         }},
+        {"access key of the group list",
+         [this] {
+             QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+         }},
+        // Below the two types of the group there is no row to choose.
+        {"click below the types",
+         [this] {
+             QWidget* viewport = list("lstType")->viewport();
+             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 5));
+         }},
+    };
+    chooseType(4, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input()->setText(QStringLiteral("123"));
+        input()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(input()->selectedText(), QStringLiteral("123"));
+        c.leave();
+        EXPECT_NE(QApplication::focusWidget(), input());
+        EXPECT_EQ(input()->selectedText(), QStringLiteral("123"));
+        // And it is drawn: the selection's colour fills part of the box.
+        const QImage drawn = input()->grab().toImage();
+        const QRgb highlight = input()->palette().color(QPalette::Highlight).rgb();
+        int highlighted = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                highlighted += drawn.pixel(x, y) == highlight ? 1 : 0;
+        EXPECT_GT(highlighted, drawn.height());
+    }
 }
 
 TEST_F(MainWindowTest, ClosingSavesEveryEntryWithThePosition)

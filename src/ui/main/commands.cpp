@@ -8,6 +8,7 @@
 #include "pictures/pictureengine.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"

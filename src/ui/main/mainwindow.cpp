@@ -10,6 +10,8 @@
 #include "platform/frameplacement.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
+#include "ui/main/inputbox.h"
+#include "ui/main/listbox.h"
 #include "ui/main/picturebox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
@@ -94,10 +96,9 @@ void MainWindow::createPanel()
         return label;
     };
     const auto makeList = [this](const char* name, QRect place) {
-        auto* list = new QListWidget(m_client);
+        auto* list = new ListBox(m_client);
         list->setObjectName(QString::fromLatin1(name));
         list->setGeometry(place);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
         return list;
     };
 
@@ -118,19 +119,12 @@ void MainWindow::createPanel()
         list->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
 
     lblInput = makeLabel("lblInput", QString(), 150, 1350);
-    txtInput = new QLineEdit(m_client);
+    txtInput = new InputBox(m_client);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
     txtInput->setMaxLength(10);
     // Its unit, the caption of lblInput, is its description; see setCaption.
     txtInput->setAccessibleName(QStringLiteral("Input"));
-    // The selection stays visible while the box does not have the focus.
-    QPalette palette = txtInput->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     palette.brush(QPalette::Active, QPalette::Highlight));
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.brush(QPalette::Active, QPalette::HighlightedText));
-    txtInput->setPalette(palette);
     txtInput->installEventFilter(this);
 
     Image1 = new PictureBox(picture(QStringLiteral("tralumet95")), m_client);
@@ -161,8 +155,8 @@ void MainWindow::createPanel()
     setTabOrder(lstGroup, lstType);
     setTabOrder(lstType, txtInput);
 
-    connect(lstGroup, &QListWidget::itemSelectionChanged, this, &MainWindow::groupChosen);
-    connect(lstType, &QListWidget::itemSelectionChanged, this, &MainWindow::typeChosen);
+    connect(lstGroup, &ListBox::chosen, this, &MainWindow::groupChosen);
+    connect(lstType, &ListBox::chosen, this, &MainWindow::typeChosen);
 }
 
 void MainWindow::load()

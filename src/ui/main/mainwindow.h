@@ -12,10 +12,10 @@ namespace platform {
 class FramePlacement;
 }
 
+class InputBox;
+class ListBox;
 class QAction;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QToolBar;
 class ResultLabel;
@@ -112,11 +112,11 @@ private:
 
     QWidget* m_client = nullptr;
     QLabel* lblGroup = nullptr;
-    QListWidget* lstGroup = nullptr;
+    ListBox* lstGroup = nullptr;
     QLabel* lblType = nullptr;
-    QListWidget* lstType = nullptr;
+    ListBox* lstType = nullptr;
     QLabel* lblInput = nullptr;
-    QLineEdit* txtInput = nullptr;
+    InputBox* txtInput = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* lblResult = nullptr;
     ResultLabel* lblOutput = nullptr;

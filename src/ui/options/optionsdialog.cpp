@@ -225,7 +225,7 @@ void OptionsDialog::fitCaptions()
 
 void OptionsDialog::setTabOrderOfControls()
 {
-    QWidget* const order[] = {
+    m_tabOrder = {
         cmdOK,         cmdCancel, cmdApply,      tabOpt->tabs(), picTab[1],
         picTab[2],     picTab[3], fraSBopt,      chkSBvis,       chkSBtime,
         chkSBdate,     fraTBopt,  optTBplace[2], optTBplace[1],  chkTBvis,
@@ -234,13 +234,60 @@ void OptionsDialog::setTabOrderOfControls()
     };
     // Panes, frames and labels hold a place in the order but never take the focus themselves.
     QWidget* previous = nullptr;
-    for (QWidget* control : order) {
+    for (QWidget* control : m_tabOrder) {
         if (control->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             setTabOrder(previous, control);
         previous = control;
     }
+}
+
+bool OptionsDialog::isOnFrontPage(const QWidget* control) const
+{
+    const int front = tabOpt->tabs()->currentIndex() + 1;
+    for (int i = 1; i <= 3; ++i)
+        if (picTab[i]->isAncestorOf(control))
+            return i == front;
+    return true;
+}
+
+bool OptionsDialog::isTabStop(const QWidget* control) const
+{
+    // All three pages are shown, stacked: what lies on a page behind the front one is out of
+    // sight, and a key must never change it there.
+    if (!control->isEnabled() || !control->isVisibleTo(this) || !isOnFrontPage(control))
+        return false;
+    // A group of option buttons is one stop, at its selected button; the arrow keys move within.
+    if (const auto* option = qobject_cast<const QRadioButton*>(control))
+        return option->isChecked() || !option->group() || !option->group()->checkedButton();
+    return control->focusPolicy() & Qt::TabFocus;
+}
+
+bool OptionsDialog::focusNextPrevChild(bool next)
+{
+    const int count = int(m_tabOrder.size());
+    const auto found = std::find(m_tabOrder.cbegin(), m_tabOrder.cend(), focusWidget());
+    // From outside the order, Tab starts at its beginning and Shift+Tab at its end.
+    const int from
+        = found == m_tabOrder.cend() ? (next ? -1 : count) : int(found - m_tabOrder.cbegin());
+    for (int step = 1; step <= count; ++step) {
+        QWidget* control = m_tabOrder[((from + (next ? step : -step)) % count + count) % count];
+        if (isTabStop(control)) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OptionsDialog::keepFocusInSight()
+{
+    // A click on a tab leaves the focus where it was; on a page that went behind, it would be out
+    // of sight, so it moves to the row of tabs.
+    QWidget* focus = focusWidget();
+    if (focus && !isOnFrontPage(focus))
+        tabOpt->tabs()->setFocus(Qt::MouseFocusReason);
 }
 
 void OptionsDialog::connectHandlers()
@@ -475,6 +522,7 @@ void OptionsDialog::tabOptClick()
     const int index = tabOpt->tabs()->currentIndex() + 1;
     if (index >= 1 && index <= 3)
         picTab[index]->raise();
+    keepFocusInSight();
     cmdApplyClick();
 }
 

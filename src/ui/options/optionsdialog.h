@@ -34,6 +34,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab go round the tab order, over the front page's controls only.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
@@ -42,6 +44,9 @@ private:
     void connectHandlers();
     void placePages();
     void fitOuterSize();
+    bool isTabStop(const QWidget* control) const;
+    bool isOnFrontPage(const QWidget* control) const;
+    void keepFocusInSight();
 
     void LoadOptions();
     void ApplyOptions();
@@ -103,4 +108,7 @@ private:
     QLabel* lblTextPath = nullptr;
     QLineEdit* txtPathName = nullptr;
     QPushButton* cmdBrowse = nullptr;
+
+    // Every control in its tab index, 0 to 24.
+    std::array<QWidget*, 25> m_tabOrder = {};
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QListWidget>
+
+// lstGroup and lstType: a single-choice list that answers the mouse as a list box does. Only the
+// left button chooses, every left press on a row is a choice (the selected row included), and once
+// a row is selected no click or key leaves the list with nothing selected.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+signals:
+    // The list's click event: a row newly selected, by the mouse, a key or the program, and every
+    // left press on a row that was selected already.
+    void chosen();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags
+    selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
+
+private:
+    bool m_selectionChanged = false;
+};
