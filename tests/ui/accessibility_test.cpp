@@ -5,7 +5,7 @@
 #include "support/accessibility.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
-#include "ui_main/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

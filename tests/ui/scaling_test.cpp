@@ -4,7 +4,7 @@
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
-#include "ui_main/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QIcon>
 #include <QLabel>
