@@ -50,8 +50,8 @@ public:
     StatusBar* statusBarWidget() const { return sbrMain; }
     const QString& resultFormat() const { return ResultFormat; }
 
-    // The three command dispatchers and the precision choice: each finds the command of an item
-    // index in its menu's table.
+    // The three command dispatchers, each a lookup from an item index to its command, and the
+    // precision choice.
     void mnuActItemClick(int index);
     void mnuEditItemClick(int index);
     void mnuHelpItemClick(int index);
