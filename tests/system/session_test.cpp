@@ -71,7 +71,9 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
         << "focus 0x" << std::hex << desktop->inputFocus();
 }
 
-// Copy puts the result on the session's clipboard; Paste takes another program's text from it.
+// Copy puts the result on the session's clipboard, over nobody's, another program's or its own
+// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
+// clipboard's text and puts it back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
     Program* program = nullptr;
@@ -83,16 +85,19 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
         << desktop->clipboardText();
 
-    // Open: in weston's session the paste of another X client's text gives no result yet.
-    if (GetParam() == Session::Weston)
-        GTEST_SKIP() << "Paste of another program's text in the Wayland session is not mended yet";
     desktop->setClipboardText(QStringLiteral("2.5"));
     ASSERT_EQ(desktop->clipboardText(), "2.5");
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
     EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText();
+        << desktop->clipboardText() << program->errorOutput().constData();
+
+    desktop->pressKeys(QStringLiteral("ctrl+v"));
+    desktop->pressKeys(QStringLiteral("Return"));
+    desktop->pressKeys(QStringLiteral("ctrl+p"));
+    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
+        << desktop->clipboardText() << program->errorOutput().constData();
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
