@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QWidget;
-
 // Booleans of the record are 16-bit: -1 true, 0 false; any other non-zero value counts as true.
 using Boolean = qint16;
 constexpr Boolean True = -1;
@@ -36,7 +34,4 @@ struct AppState
     // The calculator layout found at start, and whether it was read in this run.
     qint16 OldLayout = 0;
     bool layoutRemembered = false;
-    // Panels 3 and 4 of the main window's status bar; they belong to the status bar.
-    QWidget* TimePanel = nullptr;
-    QWidget* DatePanel = nullptr;
 };

@@ -44,7 +44,12 @@ bool QtClipboard::hasText() const
 
 void QtClipboard::clear()
 {
-    QGuiApplication::clipboard()->clear();
+    // Emptied by holding a clipboard without text, never by letting go of it: a desktop's
+    // clipboard manager (in a Wayland session the compositor's, through its XWayland window
+    // manager) takes a clipboard nobody owns back at once, with a copy of its last text, at the X
+    // server's present time. The text set right after would then be refused, since Qt's claim
+    // carries the older time of the key press, or be taken over by that late claim.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
 }
 
 void QtClipboard::setText(const QString& text)

@@ -126,6 +126,8 @@ const char* sessionName(Session session)
         return "metacity";
     case Session::Weston:
         return "weston";
+    case Session::WestonHeadless:
+        return "weston_headless";
     }
     return "?";
 }
@@ -182,7 +184,7 @@ Desktop::Desktop(Session session) : m_session(session)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(configFolder());
     // The bus comes before the window manager: xfwm4 reads its settings over it.
-    if (session == Session::Weston)
+    if (isWeston())
         startWeston(error) && startSessionBus(error);
     else
         startX(error) && startSessionBus(error) && startWindowManager(error);
@@ -270,6 +272,7 @@ bool Desktop::startWindowManager(QString& error)
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         break;
     case Session::Weston:
+    case Session::WestonHeadless:
         return false;
     }
     if (!startProcess(program, arguments, environment)) {
@@ -299,25 +302,35 @@ bool Desktop::startWindowManager(QString& error)
     return ready;
 }
 
+bool Desktop::isWeston() const
+{
+    return m_session == Session::Weston || m_session == Session::WestonHeadless;
+}
+
 bool Desktop::startWeston(QString& error)
 {
     // weston draws its output into a window of an X server of its own, which is also its
     // keyboard and mouse: input sent there reaches the client that weston gave the focus.
     // (Its headless backend has no input devices, so it focuses no window at all and takes the
     // X focus back from anyone who sets it.)
-    if (!startX(error))
+    const bool headless = m_session == Session::WestonHeadless;
+    if (!headless && !startX(error))
         return false;
-    const QString outputDisplay = m_display;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        m_home.path() + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("DISPLAY"), outputDisplay);
+    if (headless)
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     const QString log = m_home.path() + QStringLiteral("/weston.log");
     m_waylandDisplay = QStringLiteral("wayland-tralumet");
+    const QString backend = headless ? QStringLiteral("--backend=headless-backend.so")
+                                     : QStringLiteral("--backend=x11-backend.so");
     if (!startProcess(QStringLiteral("weston"),
-                      {"--backend=x11-backend.so", "--xwayland", "--socket=" + m_waylandDisplay,
-                       "--log=" + log, "--idle-time=0", "--width=1280", "--height=1024"},
+                      {backend, "--xwayland", "--socket=" + m_waylandDisplay, "--log=" + log,
+                       "--idle-time=0", "--width=1280", "--height=1024"},
                       environment)) {
         error = QStringLiteral("weston did not start (packages weston, xwayland)");
         return false;
@@ -359,6 +372,13 @@ bool Desktop::startWeston(QString& error)
     // Its window manager is ready once it names itself, as an X one does.
     waitUntil(
         [&] { return !cardinals(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty(); });
+    if (headless) {
+        // No case sends input there.
+        m_input = m_connection;
+        m_inputRoot = m_root;
+        m_wmName = QStringLiteral("weston (headless)");
+        return true;
+    }
     // The pointer inside weston's output window, which then has the X server's focus.
     moveMouse(QPoint(640, 512));
     return true;
@@ -402,7 +422,7 @@ QProcessEnvironment Desktop::programEnvironment() const
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     if (!m_sessionBus.isEmpty())
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
-    if (m_session == Session::Weston) {
+    if (isWeston()) {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     } else {
@@ -583,8 +603,8 @@ bool Desktop::waitUntilSettled(xcb_window_t window)
     const bool settled = waitUntil([&] {
         const QRect now = frameGeometry(window);
         // weston's window manager draws its frames without announcing their extents.
-        const bool framed = m_session == Session::Weston
-            || !cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+        const bool framed
+            = isWeston() || !cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
         steady = (now == last && framed && isViewable(window)) ? steady + 1 : 0;
         last = now;
         return steady >= 5;
@@ -712,7 +732,7 @@ void Desktop::activate(xcb_window_t window)
 {
     // weston's headless output has no keyboard, so it focuses nothing: the test does for it what
     // its window manager does on activation.
-    if (m_session == Session::Weston) {
+    if (isWeston()) {
         // weston takes no activation requests from others; a click on the title bar it draws
         // above the window activates it.
         const QRect client = clientGeometry(window);
@@ -730,7 +750,7 @@ void Desktop::minimize(xcb_window_t window)
 
 void Desktop::closeWindow(xcb_window_t window)
 {
-    if (m_session != Session::Weston) {
+    if (!isWeston()) {
         sendClientMessage(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
         return;
     }

@@ -32,9 +32,10 @@
 // weston runs without a screen on an X server of its own (its x11 backend), which is its output,
 // keyboard and mouse: XTest input goes there and weston passes it on, while the window queries
 // read XWayland. Its headless backend has no input devices, focuses no window and takes back the
-// X focus from anyone who sets it, so keyboard cases cannot run there. Under weston activate()
-// clicks the title bar weston draws and closeWindow() sends WM_DELETE_WINDOW as its close
-// button does; weston announces no frame extents, so a frame there is the client area.
+// X focus from anyone who sets it, so keyboard cases cannot run there; `Session::WestonHeadless`
+// runs weston there for the cases that need no input. Under weston activate() clicks the title
+// bar weston draws and closeWindow() sends WM_DELETE_WINDOW as its close button does; weston
+// announces no frame extents, so a frame there is the client area.
 // Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
 #include <QList>
 #include <QMargins>
@@ -72,9 +73,9 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 
 namespace systemtest {
 
-enum class Session { Openbox, Xfwm4, Metacity, Weston };
+enum class Session { Openbox, Xfwm4, Metacity, Weston, WestonHeadless };
 
-// "openbox", "xfwm4", "metacity", "weston": also the name a test row gets.
+// "openbox", "xfwm4", "metacity", "weston", "weston_headless": also the name a test row gets.
 const char* sessionName(Session session);
 
 // The X11 window managers the suite runs under, and every session with the Wayland one.
@@ -235,6 +236,7 @@ private:
     bool startX(QString& error);
     bool startWindowManager(QString& error);
     bool startWeston(QString& error);
+    bool isWeston() const;
     bool startSessionBus(QString& error);
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment);

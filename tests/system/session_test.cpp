@@ -71,7 +71,9 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
         << "focus 0x" << std::hex << desktop->inputFocus();
 }
 
-// Copy puts the result on the session's clipboard; Paste takes another program's text from it.
+// Copy puts the result on the session's clipboard, over nobody's, another program's or its own
+// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
+// clipboard's text and puts it back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
     Program* program = nullptr;
@@ -83,16 +85,19 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
         << desktop->clipboardText();
 
-    // Open: in weston's session the paste of another X client's text gives no result yet.
-    if (GetParam() == Session::Weston)
-        GTEST_SKIP() << "Paste of another program's text in the Wayland session is not mended yet";
     desktop->setClipboardText(QStringLiteral("2.5"));
     ASSERT_EQ(desktop->clipboardText(), "2.5");
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
     EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText();
+        << desktop->clipboardText() << program->errorOutput().constData();
+
+    desktop->pressKeys(QStringLiteral("ctrl+v"));
+    desktop->pressKeys(QStringLiteral("Return"));
+    desktop->pressKeys(QStringLiteral("ctrl+p"));
+    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
+        << desktop->clipboardText() << program->errorOutput().constData();
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
@@ -144,32 +149,32 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
 INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
                          sessionRowName);
 
+// The cases that need no input, in weston with its output on an X server and with no screen and
+// no input devices at all (its headless backend).
+class WaylandSession : public DesktopTest<>
+{
+};
+
 // Five runs in a Wayland session, where the compositor places the window where it likes, leave
 // the saved place as it was; the next run on X11 opens the window there.
-TEST(WaylandSession, KeepsTheSavedPlaceForTheNextX11Run)
+TEST_P(WaylandSession, KeepsTheSavedPlaceForTheNextX11Run)
 {
-    QByteArray settings = "[AppState]\nLeft=1507\nTop=1203\n";
-    {
-        Desktop wayland(Session::Weston);
-        ASSERT_TRUE(wayland.ok()) << wayland.error();
-        wayland.writeSettings(settings);
-        for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE(testing::Message() << "run " << i + 1);
-            Program& program = wayland.start(Program::Main);
-            const xcb_window_t window
-                = wayland.waitForWindow(program, QStringLiteral("Tralumet 95"));
-            ASSERT_NE(window, 0u) << program.errorOutput().constData();
-            ASSERT_TRUE(wayland.waitUntilSettled(window));
-            const QRect shown = wayland.clientGeometry(window);
-            std::printf("weston shows the window at %d,%d (asked for 100,80)\n", shown.x(),
-                        shown.y());
-            wayland.closeWindow(window);
-            ASSERT_TRUE(program.waitForExit());
-            EXPECT_EQ(wayland.setting("AppState/Left"), "1507");
-            EXPECT_EQ(wayland.setting("AppState/Top"), "1203");
-        }
-        settings = wayland.settingsText();
+    desktop->writeSettings("[AppState]\nLeft=1507\nTop=1203\n");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(testing::Message() << "run " << i + 1);
+        Program& program = desktop->start(Program::Main);
+        const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
+        ASSERT_NE(window, 0u) << program.errorOutput().constData();
+        ASSERT_TRUE(desktop->waitUntilSettled(window));
+        const QRect shown = desktop->clientGeometry(window);
+        std::printf("weston shows the window at %d,%d (asked for 100,80)\n", shown.x(), shown.y());
+        desktop->closeWindow(window);
+        ASSERT_TRUE(program.waitForExit());
+        EXPECT_EQ(desktop->setting("AppState/Left"), "1507");
+        EXPECT_EQ(desktop->setting("AppState/Top"), "1203");
     }
+    const QByteArray settings = desktop->settingsText();
+    desktop.reset();
     Desktop x11(Session::Openbox);
     ASSERT_TRUE(x11.ok()) << x11.error();
     x11.writeSettings(settings);
@@ -179,5 +184,27 @@ TEST(WaylandSession, KeepsTheSavedPlaceForTheNextX11Run)
     ASSERT_TRUE(x11.waitUntilSettled(window));
     EXPECT_EQ(x11.frameGeometry(window).topLeft(), QPoint(100, 80));
 }
+
+// The refusal's message, closed by its close button, ends the second start; the first runs on.
+TEST_P(WaylandSession, ASecondStartIsRefused)
+{
+    Program& first = desktop->start(Program::Main);
+    const xcb_window_t main = desktop->waitForWindow(first, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(main, 0u) << first.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(main));
+    Program& second = desktop->start(Program::Main);
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    desktop->closeWindow(message);
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.errorOutput().contains("Tralumet 95 is already running"));
+    EXPECT_TRUE(first.running());
+    EXPECT_TRUE(desktop->isViewable(main));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WaylandSession,
+                         testing::Values(Session::Weston, Session::WestonHeadless), sessionRowName);
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "app/settingsio.h"
 #include "convert/catalogue.h"
+#include "convert/conversion.h"
 #include "convert/format.h"
-#include "convert/numeric.h"
 #include "external/calclayout.h"
 #include "external/help.h"
 #include "pictures/pictureengine.h"
@@ -23,7 +23,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QToolBar>
-#include <cmath>
 #include <utility>
 
 using platform::twipsRect;
@@ -175,8 +174,8 @@ void MainWindow::load()
 
 void MainWindow::takePanelReferences()
 {
-    m_state.DatePanel = sbrMain->panel(4);
-    m_state.TimePanel = sbrMain->panel(3);
+    DatePanel = sbrMain->panel(4);
+    TimePanel = sbrMain->panel(3);
 }
 
 void MainWindow::showToolBar(bool visible)
@@ -206,8 +205,8 @@ void MainWindow::applyDisplaySettings()
     showToolBar(s.ToolBarVisible);
     MoveTB(s.ToolBarPosition);
     showStatusBar(s.StatusBarVisible);
-    m_state.DatePanel->setVisible(s.ShowDate);
-    m_state.TimePanel->setVisible(s.ShowTime);
+    DatePanel->setVisible(s.ShowDate);
+    TimePanel->setVisible(s.ShowTime);
 }
 
 void MainWindow::MoveTB(const qint16& Pos)
@@ -300,32 +299,29 @@ void MainWindow::typeChosen()
 
 void MainWindow::calculate()
 {
-    const convert::NumberReading reading = convert::readNumber(txtInput->text());
-    if (reading.status == convert::Reading::NotNumeric)
-        return;
-    if (reading.status == convert::Reading::OutOfRange) {
-        showInputError();
-        return;
-    }
-    UserInput = reading.value;
-    DoConversion(UserInput);
+    const convert::Conversion conversion
+        = convert::calculate(ConvType, selectedIndex(lstType), txtInput->text(), ResultFormat);
+    if (conversion.input)
+        UserInput = *conversion.input;
+    DoConversion(conversion);
 }
 
-void MainWindow::DoConversion(double value)
+void MainWindow::DoConversion(const convert::Conversion& conversion)
 {
-    const int index = selectedIndex(lstType);
-    std::optional<double> result;
-    if (convert::lastTypeNumber(ConvType) && index == -1) {
+    switch (conversion.outcome) {
+    case convert::Outcome::Nothing:
+        break;
+    case convert::Outcome::InputError:
+        showInputError();
+        break;
+    case convert::Outcome::NoType:
+        // Its Clear empties the result label too.
         WarnNoType();
-    } else {
-        result = convert::compute(ConvType, index, value);
-        // A result beyond the range of a double is no number to show.
-        if (result && !std::isfinite(*result)) {
-            showInputError();
-            return;
-        }
+        break;
+    case convert::Outcome::Result:
+        setCaption(lblOutput, conversion.text);
+        break;
     }
-    setCaption(lblOutput, convert::formatResult(result, ResultFormat));
 }
 
 void MainWindow::WarnNoType()

@@ -10,6 +10,9 @@
 #include <array>
 #include <optional>
 
+namespace convert {
+struct Conversion;
+}
 namespace platform {
 class FramePlacement;
 }
@@ -37,17 +40,18 @@ public:
     double UserInput = 0;
 
     // Lays out the toolbar and the two lists for a toolbar place: 1 top, 2 bottom.
-    void MoveTB(const qint16& Pos) override;
-    // Shows or hides toolbar, status bar and panels as the record says, and lays out the lists.
-    void applyDisplaySettings();
-    // Takes the references to the time and date panels into the shared state.
+    void MoveTB(const qint16& Pos);
+    void applyDisplaySettings() override;
+    // Takes the references to the time and date panels of the status bar.
     void takePanelReferences() override;
-    void showToolBar(bool visible) override;
-    void showStatusBar(bool visible) override;
+    void showToolBar(bool visible);
+    void showStatusBar(bool visible);
     QPoint topLeftTwips() const override;
 
     QToolBar* toolBar() const { return tbrMain; }
     StatusBar* statusBarWidget() const { return sbrMain; }
+    const QWidget* timePanel() const { return TimePanel; }
+    const QWidget* datePanel() const { return DatePanel; }
     const QString& resultFormat() const { return ResultFormat; }
 
     // The three command dispatchers, each a lookup from an item index to its command, and the
@@ -76,7 +80,8 @@ private:
     void typeChosen();
     void calculate();
     void clear();
-    void DoConversion(double value);
+    // Shows what the conversion of the input came to.
+    void DoConversion(const convert::Conversion& conversion);
     void WarnNoType();
     void showInputError();
     void setCaption(QLabel* label, const QString& text);
@@ -116,6 +121,9 @@ private:
     ResultLabel* lblOutput = nullptr;
     QToolBar* tbrMain = nullptr;
     StatusBar* sbrMain = nullptr;
+    // Panels 3 and 4 of sbrMain, which owns them; they serve only to show and hide the two.
+    QWidget* TimePanel = nullptr;
+    QWidget* DatePanel = nullptr;
 
     // Menu items are named after their control array and index, separators included:
     // "mnuActItem0" to "mnuActItem7" (there is no 5), "mnuEditItem0" to "mnuEditItem2" (2 is the

@@ -2,59 +2,14 @@
 
 #include "external/calculator.h"
 #include "platform/framecontrols.h"
-#include "platform/twips.h"
 #include "ui/options/tabstrip.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTabBar>
-#include <algorithm>
-
-using platform::twipsRect;
-using platform::twipsToPixels;
-
-namespace {
-
-// The outer size of the dialog, frame included, in twips.
-constexpr int OuterWidth = 4060;
-constexpr int OuterHeight = 3375;
-// Where the dialog opens, from the main window's top-left corner, in twips.
-constexpr int OffsetLeft = 1500;
-constexpr int OffsetTop = 1000;
-// The pages stand this far below the top of the tab strip's client area, in twips.
-constexpr int PageOffset = 250;
-
-const QColor LightGrey(0xC0, 0xC0, 0xC0);
-
-template<class W> W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
-QString arrayName(const char* name, int index)
-{
-    return QString::fromLatin1(name) + QString::number(index);
-}
-
-// A check box that stands on the top edge of its frame serves as the frame's title: it hides that
-// part of the edge.
-template<class W> W* onFrameEdge(W* widget)
-{
-    widget->setAutoFillBackground(true);
-    return widget;
-}
-
-} // namespace
 
 OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
                              platform::Platform& services, QWidget* parent)
@@ -68,226 +23,17 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     platform::askForFrameControls(this, {});
     setSizeGripEnabled(false);
 
-    QPalette background = palette();
-    background.setColor(QPalette::Window, LightGrey);
-    setPalette(background);
-    setAutoFillBackground(true);
-
     createControls();
     fitCaptions();
     setTabOrderOfControls();
     connectHandlers();
 
-    // The opening sequence. The position is used as it is, even where part of the dialog then
-    // lies off the screen.
-    const QPoint mainTopLeft = m_main.topLeftTwips();
-    move(twipsToPixels(mainTopLeft.x() + OffsetLeft), twipsToPixels(mainTopLeft.y() + OffsetTop));
-    fitOuterSize();
-    tabOpt->setGeometry(twipsRect(30, 30, 3900, 2500));
-    placePages();
-    picTab[1]->raise();
+    // The opening sequence.
+    placeControls();
     LoadOptions();
     // Filling ran the change handlers, which enabled Apply; nothing is pending yet.
     cmdApply->setEnabled(false);
     cmdOK->setFocus();
-}
-
-void OptionsDialog::createControls()
-{
-    tabOpt = new TabStrip(this);
-    tabOpt->setObjectName(QStringLiteral("tabOpt"));
-    struct Tab
-    {
-        const char* caption;
-        const char* key;
-        const char* toolTip;
-    };
-    const Tab tabs[] = {
-        {"Status Bar", "Status", "Change Status Bar Options"},
-        {"ToolBar", "ToolBar", "Change ToolBar Options"},
-        {"Calculator", "Calculator", "Change Calculator Options"},
-    };
-    for (const Tab& tab : tabs) {
-        const int index = tabOpt->tabs()->addTab(QString::fromLatin1(tab.caption));
-        tabOpt->tabs()->setTabData(index, QString::fromLatin1(tab.key));
-        tabOpt->tabs()->setTabToolTip(index, QString::fromLatin1(tab.toolTip));
-    }
-    tabOpt->tabs()->setCurrentIndex(0);
-
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 45, 2625, 1200, 330);
-    cmdOK->setDefault(true);
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", 1380, 2625,
-                      1200, 330);
-    cmdApply
-        = place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply", 2730, 2625, 1200, 330);
-
-    for (int i = 1; i <= 3; ++i) {
-        auto* page = new QWidget(this);
-        page->setObjectName(arrayName("picTab", i));
-        page->resize(platform::twipsSize(3795, 2055));
-        page->setAutoFillBackground(true);
-        picTab[i] = page;
-    }
-
-    fraSBopt = place(new QGroupBox(picTab[1]), "fraSBopt", 945, 60, 1875, 1860);
-    chkSBvis = onFrameEdge(place(new QCheckBox(QStringLiteral("Status Bar Visible"), fraSBopt),
-                                 "chkSBvis", 135, 0, 1530, 285));
-    chkSBdate = place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate", 135, 555,
-                      1335, 375);
-    chkSBtime = place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime", 135, 1230,
-                      1215, 285);
-
-    fraTBopt = place(new QGroupBox(picTab[2]), "fraTBopt", 945, 60, 1875, 1860);
-    chkTBvis = onFrameEdge(place(new QCheckBox(QStringLiteral("Tool Bar Visible"), fraTBopt),
-                                 "chkTBvis", 135, 0, 1395, 285));
-    optTBplace[1] = place(new QRadioButton(QStringLiteral("Tool Bar on Top"), fraTBopt),
-                          "optTBplace1", 135, 555, 1600, 285);
-    optTBplace[2] = place(new QRadioButton(QStringLiteral("Tool Bar on Bottom"), fraTBopt),
-                          "optTBplace2", 135, 1230, 1700, 285);
-    optTBplace[1]->setChecked(true);
-    m_placeGroup = new QButtonGroup(this);
-    m_placeGroup->addButton(optTBplace[1], 1);
-    m_placeGroup->addButton(optTBplace[2], 2);
-
-    QWidget* calculatorPage = picTab[3];
-    optUseWinCalc = place(new QRadioButton(QStringLiteral("Use Windows"), calculatorPage),
-                          "optUseWinCalc", 120, 0, 1335, 255);
-    lblWinCalc = place(new QLabel(QStringLiteral("Calculator"), calculatorPage), "lblWinCalc", 390,
-                       240, 855, 255);
-    optUseApp = place(new QRadioButton(QStringLiteral("Use this"), calculatorPage), "optUseApp",
-                      1800, 0, 1335, 255);
-    lblApp = place(new QLabel(QStringLiteral("Application"), calculatorPage), "lblApp", 2085, 240,
-                   990, 255);
-    m_calculatorGroup = new QButtonGroup(this);
-    m_calculatorGroup->addButton(optUseWinCalc);
-    m_calculatorGroup->addButton(optUseApp);
-
-    fraCalc = place(new QGroupBox(QStringLiteral("Calculator"), calculatorPage), "fraCalc", 120,
-                    600, 1410, 1395);
-    optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraCalc), "optStyle0", 225,
-                        345, 1050, 285);
-    optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraCalc), "optStyle1", 225,
-                        825, 1050, 255);
-    optStyle[1]->setChecked(true);
-    m_styleGroup = new QButtonGroup(this);
-    m_styleGroup->addButton(optStyle[0], 0);
-    m_styleGroup->addButton(optStyle[1], 1);
-
-    lblTextPath = place(new QLabel(QStringLiteral("Path:"), calculatorPage), "lblTextPath", 1830,
-                        720, 525, 255);
-    txtPathName = place(new QLineEdit(calculatorPage), "txtPathName", 1830, 945, 1905, 360);
-    txtPathName->setEnabled(false);
-    // The caption beside the box names it for a screen reader, as it does for the eye.
-    txtPathName->setAccessibleName(QStringLiteral("Path"));
-    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), calculatorPage), "cmdBrowse",
-                      2640, 1425, 1065, 360);
-    cmdBrowse->setEnabled(false);
-}
-
-void OptionsDialog::fitCaptions()
-{
-    // The places and sizes were measured for captions in a narrow 8 point face; the desktop's
-    // family at 8 points is narrowed only as far as every caption needs to fit its control.
-    struct Caption
-    {
-        QString text;
-        int room;
-    };
-    QList<Caption> captions;
-    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QCheckBox*>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<const QRadioButton*>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        captions.push_back(
-            {button->text(), style()->subElementRect(contents, &option, button).width()});
-    }
-    for (const QLabel* label : findChildren<QLabel*>())
-        captions.push_back({label->text(), label->contentsRect().width()});
-
-    QFont captionFont = QApplication::font();
-    captionFont.setPointSize(8);
-    for (int stretch = 100; stretch > 50; --stretch) {
-        captionFont.setStretch(stretch);
-        const QFontMetrics metrics(captionFont);
-        const bool fits = std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
-            return metrics.horizontalAdvance(c.text) <= c.room;
-        });
-        if (fits)
-            break;
-    }
-    setFont(captionFont);
-}
-
-void OptionsDialog::setTabOrderOfControls()
-{
-    m_tabOrder = {
-        cmdOK,         cmdCancel, cmdApply,      tabOpt->tabs(), picTab[1],
-        picTab[2],     picTab[3], fraSBopt,      chkSBvis,       chkSBtime,
-        chkSBdate,     fraTBopt,  optTBplace[2], optTBplace[1],  chkTBvis,
-        txtPathName,   cmdBrowse, fraCalc,       optStyle[1],    optStyle[0],
-        optUseWinCalc, optUseApp, lblTextPath,   lblWinCalc,     lblApp,
-    };
-    // Panes, frames and labels hold a place in the order but never take the focus themselves.
-    QWidget* previous = nullptr;
-    for (QWidget* control : m_tabOrder) {
-        if (control->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
-bool OptionsDialog::isOnFrontPage(const QWidget* control) const
-{
-    const int front = tabOpt->tabs()->currentIndex() + 1;
-    for (int i = 1; i <= 3; ++i)
-        if (picTab[i]->isAncestorOf(control))
-            return i == front;
-    return true;
-}
-
-bool OptionsDialog::isTabStop(const QWidget* control) const
-{
-    // All three pages are shown, stacked: what lies on a page behind the front one is out of
-    // sight, and a key must never change it there.
-    if (!control->isEnabled() || !control->isVisibleTo(this) || !isOnFrontPage(control))
-        return false;
-    // A group of option buttons is one stop, at its selected button; the arrow keys move within.
-    if (const auto* option = qobject_cast<const QRadioButton*>(control))
-        return option->isChecked() || !option->group() || !option->group()->checkedButton();
-    return control->focusPolicy() & Qt::TabFocus;
-}
-
-bool OptionsDialog::focusNextPrevChild(bool next)
-{
-    const int count = int(m_tabOrder.size());
-    const auto found = std::find(m_tabOrder.cbegin(), m_tabOrder.cend(), focusWidget());
-    // From outside the order, Tab starts at its beginning and Shift+Tab at its end.
-    const int from
-        = found == m_tabOrder.cend() ? (next ? -1 : count) : int(found - m_tabOrder.cbegin());
-    for (int step = 1; step <= count; ++step) {
-        QWidget* control = m_tabOrder[((from + (next ? step : -step)) % count + count) % count];
-        if (isTabStop(control)) {
-            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
-void OptionsDialog::keepFocusInSight()
-{
-    // A click on a tab leaves the focus where it was; on a page that went behind, it would be out
-    // of sight, so it moves to the row of tabs.
-    QWidget* focus = focusWidget();
-    if (focus && !isOnFrontPage(focus))
-        tabOpt->tabs()->setFocus(Qt::MouseFocusReason);
 }
 
 void OptionsDialog::connectHandlers()
@@ -320,42 +66,6 @@ void OptionsDialog::connectHandlers()
     connect(cmdApply, &QPushButton::clicked, this, &OptionsDialog::cmdApplyClick);
     connect(cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancelClick);
-}
-
-void OptionsDialog::placePages()
-{
-    const QRect client = tabOpt->clientRect().translated(tabOpt->pos());
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (int i = 1; i <= 3; ++i) {
-        QWidget* page = picTab[i];
-        page->move(client.left(), client.top() + twipsToPixels(PageOffset));
-        QPalette pagePalette = page->palette();
-        pagePalette.setColor(QPalette::Window, buttonFace);
-        page->setPalette(pagePalette);
-        // A page keeps its size, but what reaches past the client area would cover the strip's
-        // frame and the buttons below it, and is not shown.
-        page->setMask(client.intersected(page->geometry()).translated(-page->pos()));
-    }
-}
-
-void OptionsDialog::fitOuterSize()
-{
-    // The window system adds its frame around the size we set; the frame counts in the outer
-    // size. Before the window is shown, and where there is no frame, the margins are nil.
-    const QSize outer = platform::twipsSize(OuterWidth, OuterHeight);
-    const QSize margins = frameGeometry().size() - geometry().size();
-    const QSize inner = outer - margins;
-    if (size() != inner || minimumSize() != inner || maximumSize() != inner)
-        setFixedSize(inner);
-}
-
-bool OptionsDialog::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    // The frame becomes known only once the window system has framed the shown window.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        fitOuterSize();
-    return result;
 }
 
 void OptionsDialog::LoadOptions()
@@ -403,12 +113,8 @@ void OptionsDialog::ApplyOptions()
     s.StatusBarVisible = CheckIsOn(chkSBvis);
     s.ShowDate = CheckIsOn(chkSBdate);
     s.ShowTime = CheckIsOn(chkSBtime);
-    m_main.showToolBar(s.ToolBarVisible);
-    // MoveTB reads ToolBarVisible from Settings, written above.
-    m_main.MoveTB(s.ToolBarPosition);
-    m_main.showStatusBar(s.StatusBarVisible);
-    m_state.TimePanel->setVisible(s.ShowTime);
-    m_state.DatePanel->setVisible(s.ShowDate);
+    // The toolbar's place reads ToolBarVisible from Settings, written above.
+    m_main.applyDisplaySettings();
     s.UseWinCalc = UseWinCalcChoice;
     s.CalcStyle = QString::number(StyleChoice);
     // A disabled path box holds no choice of the user's; an empty enabled one does.

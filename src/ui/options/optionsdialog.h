@@ -38,15 +38,19 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The controls' places and the way round them, in optionslayout.cpp.
     void createControls();
     void fitCaptions();
     void setTabOrderOfControls();
-    void connectHandlers();
+    void placeControls();
     void placePages();
     void fitOuterSize();
     bool isTabStop(const QWidget* control) const;
     bool isOnFrontPage(const QWidget* control) const;
     void keepFocusInSight();
+
+    // Filling, applying and the handlers, in optionsdialog.cpp.
+    void connectHandlers();
 
     void LoadOptions();
     void ApplyOptions();

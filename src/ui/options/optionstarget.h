@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QtGlobal>
 
 // What the options dialog changes on the main window when it applies.
 class OptionsTarget
@@ -9,9 +8,8 @@ class OptionsTarget
 public:
     virtual ~OptionsTarget() = default;
     virtual void takePanelReferences() = 0;
-    virtual void showToolBar(bool visible) = 0;
-    virtual void MoveTB(const qint16& Pos) = 0;
-    virtual void showStatusBar(bool visible) = 0;
+    // Shows or hides toolbar, status bar and panels as the record says, and lays out the lists.
+    virtual void applyDisplaySettings() = 0;
     // The main window's top-left corner on the screen, in twips.
     virtual QPoint topLeftTwips() const = 0;
 };

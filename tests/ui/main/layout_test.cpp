@@ -95,8 +95,8 @@ TEST_F(LayoutTest, StatusBarPanels)
     EXPECT_EQ(bar->panel(2)->width(), platform::twipsToPixels(1525));
     EXPECT_EQ(bar->panel(3)->width(), platform::twipsToPixels(1000));
     EXPECT_EQ(bar->panel(4)->width(), platform::twipsToPixels(1050));
-    EXPECT_EQ(state.TimePanel, bar->panel(3));
-    EXPECT_EQ(state.DatePanel, bar->panel(4));
+    EXPECT_EQ(window->timePanel(), bar->panel(3));
+    EXPECT_EQ(window->datePanel(), bar->panel(4));
     EXPECT_EQ(bar->panel(3)->text(),
               QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
     EXPECT_EQ(bar->panel(4)->text(),
