@@ -3,9 +3,9 @@
 #include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "support/accessibility.h"
+#include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
-#include "ui_main/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The events assistive tools receive from the conversion panel. Run by with-a11y-bus.sh: Qt
 // delivers accessibility events only while a platform bridge has turned accessibility on.
-#include "ui_main/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QTest>

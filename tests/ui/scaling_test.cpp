@@ -3,8 +3,8 @@
 #include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
+#include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
-#include "ui_main/mainwindowfixture.h"
 
 #include <QIcon>
 #include <QLabel>

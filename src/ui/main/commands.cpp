@@ -30,38 +30,55 @@ namespace {
 
 constexpr QKeyCombination NoKey {Qt::Key(0)};
 
-// One item of a menu's control array; the caption "-" is a separator.
+// One item of a menu's control array; the caption "-" is a separator and runs no command.
 struct MenuItem
 {
     int index;
     const char* caption;
+    std::optional<Command> command = {};
     QKeyCombination key = NoKey;
 };
 
 constexpr MenuItem FileItems[] = {
-    {0, "&Calculate", Qt::CTRL | Qt::Key_C},  {1, "C&lear", Qt::CTRL | Qt::Key_L},
-    {2, "Calc&ulator", Qt::CTRL | Qt::Key_U}, {3, "-"},
-    {4, "&Options...", Qt::CTRL | Qt::Key_O}, {6, "-"},
-    {7, "E&xit", Qt::CTRL | Qt::Key_X},
+    {0, "&Calculate", Command::Calculate, Qt::CTRL | Qt::Key_C},
+    {1, "C&lear", Command::Clear, Qt::CTRL | Qt::Key_L},
+    {2, "Calc&ulator", Command::Calculator, Qt::CTRL | Qt::Key_U},
+    {3, "-"},
+    {4, "&Options...", Command::Options, Qt::CTRL | Qt::Key_O},
+    {6, "-"},
+    {7, "E&xit", Command::Exit, Qt::CTRL | Qt::Key_X},
 };
 constexpr MenuItem EditItems[] = {
-    {0, "&Paste", Qt::CTRL | Qt::Key_V},
-    {1, "Co&py", Qt::CTRL | Qt::Key_P},
+    {0, "&Paste", Command::Paste, Qt::CTRL | Qt::Key_V},
+    {1, "Co&py", Command::Copy, Qt::CTRL | Qt::Key_P},
 };
+// The Edit item that opens the precision submenu; it runs no command.
 constexpr int PrecisionItem = 2;
 constexpr const char* DecimalCaptions[] = {
     "Two Decimal Places",  "Three Decimal Places", "Four Decimal Places",
     "Five Decimal Places", "Six Decimal Places",   "Seven Decimal Places",
 };
 constexpr MenuItem HelpItems[] = {
-    {0, "&Contents...", QKeyCombination(Qt::Key_F1)},
+    {0, "&Contents...", Command::Contents, QKeyCombination(Qt::Key_F1)},
     {1, "-"},
-    {2, "&About...", Qt::CTRL | Qt::Key_A},
+    {2, "&About...", Command::About, Qt::CTRL | Qt::Key_A},
 };
 constexpr MenuItem PopItems[] = {
-    {0, "&Calculate"}, {1, "C&lear"}, {2, "Co&py"}, {3, "P&aste"}, {4, "-"}, {5, "&Options..."},
+    {0, "&Calculate", Command::Calculate},
+    {1, "C&lear", Command::Clear},
+    {2, "Co&py", Command::Copy},
+    {3, "P&aste", Command::Paste},
+    {4, "-"},
+    {5, "&Options...", Command::Options},
 };
 constexpr int PopDefaultItem = 0;
+
+// The items each opening handler sets from the commands' tests, in the order it sets them; the
+// other items are left as they are.
+constexpr Command FileOpening[] = {Command::Calculate, Command::Clear};
+constexpr Command EditOpening[] = {Command::Paste, Command::Copy};
+constexpr Command PopOpening[]
+    = {Command::Calculate, Command::Paste, Command::Copy, Command::Clear};
 
 // The longest clipboard text Paste takes. The box takes the text whole, since any cut of a
 // number's text reads as another number; this bound leaves room for the longest result Copy puts
@@ -74,19 +91,25 @@ bool isPasteable(const QString& text)
     return text.size() <= PasteLimit && convert::isNumeric(text);
 }
 
-// The toolbar from left to right; a button without a key is the placeholder.
+// The toolbar from left to right; a button without a key is the placeholder. A click compares
+// the keys in this order.
 struct ToolButton
 {
     const char* key;
     const char* tooltip;
     const char* picture;
+    std::optional<Command> command;
 };
 constexpr ToolButton ToolButtons[] = {
-    {"btnCalc", "Calculate", "calculate"}, {"btnClear", "Clear", "clear"},
-    {"btnAbout", "About", "about"},        {"btnWcalc", "Calculator", "calculator"},
-    {"btnHelp", "Help", "help"},           {"btnExit", "Exit", "exit"},
-    {nullptr, nullptr, nullptr},           {"btnPaste", "Paste", "paste"},
-    {"btnCopy", "Copy", "copy"},
+    {"btnCalc", "Calculate", "calculate", Command::Calculate},
+    {"btnClear", "Clear", "clear", Command::Clear},
+    {"btnAbout", "About", "about", Command::About},
+    {"btnWcalc", "Calculator", "calculator", Command::Calculator},
+    {"btnHelp", "Help", "help", Command::Contents},
+    {"btnExit", "Exit", "exit", Command::Exit},
+    {nullptr, nullptr, nullptr, std::nullopt},
+    {"btnPaste", "Paste", "paste", Command::Paste},
+    {"btnCopy", "Copy", "copy", Command::Copy},
 };
 constexpr int PlaceholderWidth = 2300; // twips
 constexpr int ToolButtonPicture = 32; // pixels
@@ -94,19 +117,32 @@ constexpr int ToolButtonPicture = 32; // pixels
 // would not fit the toolbar's width.
 constexpr QSize ToolButtonSize {ToolButtonPicture + 7, ToolButtonPicture + 6};
 
-// The route of a toolbar key, in the order the keys are compared.
-struct ToolRoute
+std::optional<Command> commandAt(std::span<const MenuItem> items, int index)
 {
-    const char* key;
-    void (MainWindow::*dispatcher)(int);
-    int index;
-};
-constexpr ToolRoute ToolRoutes[] = {
-    {"btnCalc", &MainWindow::mnuActItemClick, 0},   {"btnClear", &MainWindow::mnuActItemClick, 1},
-    {"btnAbout", &MainWindow::mnuHelpItemClick, 2}, {"btnWcalc", &MainWindow::mnuActItemClick, 2},
-    {"btnHelp", &MainWindow::mnuHelpItemClick, 0},  {"btnExit", &MainWindow::mnuActItemClick, 7},
-    {"btnPaste", &MainWindow::mnuEditItemClick, 0}, {"btnCopy", &MainWindow::mnuEditItemClick, 1},
-};
+    for (const MenuItem& item : items)
+        if (item.index == index)
+            return item.command;
+    return std::nullopt;
+}
+
+std::optional<Command> commandOfKey(const QString& key)
+{
+    for (const ToolButton& button : ToolButtons)
+        if (button.key && key == QLatin1String(button.key))
+            return button.command;
+    return std::nullopt;
+}
+
+// Sets the enabled states of a menu's items for the given commands, each by its command's test.
+template<typename Allowed>
+void enableItems(const QMap<int, QAction*>& actions, std::span<const MenuItem> items,
+                 std::span<const Command> commands, Allowed allowed)
+{
+    for (const Command command : commands)
+        for (const MenuItem& item : items)
+            if (item.command == command)
+                actions.value(item.index)->setEnabled(allowed(command));
+}
 
 QString itemName(const char* array, int index)
 {
@@ -131,14 +167,15 @@ void addItems(QMenu* menu, const char* array, std::span<const MenuItem> items,
     }
 }
 
-bool isProgramKey(QKeyCombination pressed)
+QList<QKeyCombination> programKeys()
 {
+    QList<QKeyCombination> keys;
     using Items = std::span<const MenuItem>;
     for (const Items items : {Items(FileItems), Items(EditItems), Items(HelpItems)})
         for (const MenuItem& item : items)
-            if (item.key != NoKey && item.key == pressed)
-                return true;
-    return false;
+            if (item.key != NoKey)
+                keys.append(item.key);
+    return keys;
 }
 
 } // namespace
@@ -149,7 +186,7 @@ void MainWindow::createCommands()
     createToolBar();
     // Right presses belong to the popup alone, not to a context menu of the main window's own.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(txtInput, &QLineEdit::textChanged, this, &MainWindow::fitInputMaxLength);
+    txtInput->setProgramKeys(programKeys());
 }
 
 void MainWindow::createMenus()
@@ -241,18 +278,30 @@ void MainWindow::shortcutChosen(QAction* item)
 {
     // A shortcut key counts as opening its menu: the opening handler sets the states of this
     // moment, and the command runs only if its item is then enabled.
+    std::optional<Command> command;
     if (const int index = mnuActItem.key(item, -1); index >= 0) {
         mnuActClick();
-        if (item->isEnabled())
-            mnuActItemClick(index);
+        command = commandAt(FileItems, index);
     } else if (const int index = mnuEditItem.key(item, -1); index >= 0) {
         mnuEditClick();
-        if (item->isEnabled())
-            mnuEditItemClick(index);
+        command = commandAt(EditItems, index);
     } else if (const int index = mnuHelpItem.key(item, -1); index >= 0) {
-        if (item->isEnabled())
-            mnuHelpItemClick(index);
+        command = commandAt(HelpItems, index);
     }
+    if (command && item->isEnabled())
+        run(*command);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu item's key reaches it only when the key is ambiguous; it runs like the window's own.
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* item = qobject_cast<QAction*>(watched)) {
+            shortcutChosen(item);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::createToolBar()
@@ -281,64 +330,89 @@ void MainWindow::createToolBar()
     }
 }
 
-bool MainWindow::isProgramShortcut(const QKeyEvent* event) const
-{
-    return isProgramKey(
-        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-}
-
+// The dispatchers: the menus, the popup and the toolbar find their command in the tables above.
 void MainWindow::mnuActItemClick(int index)
 {
-    switch (index) {
-    case 0:
-        calculate();
-        break;
-    case 1:
-        clear();
-        break;
-    case 2:
-        RunCalculator(m_state, m_services, this);
-        break;
-    case 4: {
-        OptionsDialog dialog(m_state, *this, m_services, this);
-        dialog.exec();
-        break;
-    }
-    case 7:
-        close();
-        break;
-    default:
-        break;
-    }
+    runIfAny(commandAt(FileItems, index));
 }
 
 void MainWindow::mnuEditItemClick(int index)
 {
-    switch (index) {
-    case 0:
-        paste();
-        break;
-    case 1:
-        copy();
-        break;
-    default:
-        break;
-    }
+    runIfAny(commandAt(EditItems, index));
 }
 
 void MainWindow::mnuHelpItemClick(int index)
 {
-    switch (index) {
-    case 0:
+    runIfAny(commandAt(HelpItems, index));
+}
+
+void MainWindow::mnuPopItemClick(int index)
+{
+    runIfAny(commandAt(PopItems, index));
+}
+
+void MainWindow::tbrMainButtonClick(const QString& key)
+{
+    runIfAny(commandOfKey(key));
+}
+
+void MainWindow::runIfAny(std::optional<Command> command)
+{
+    if (command)
+        run(*command);
+}
+
+void MainWindow::run(Command command)
+{
+    switch (command) {
+    case Command::Calculate:
+        calculate();
+        break;
+    case Command::Clear:
+        clear();
+        break;
+    case Command::Calculator:
+        RunCalculator(m_state, m_services, this);
+        break;
+    case Command::Options: {
+        OptionsDialog dialog(m_state, *this, m_services, this);
+        dialog.exec();
+        break;
+    }
+    case Command::Exit:
+        close();
+        break;
+    case Command::Paste:
+        paste();
+        break;
+    case Command::Copy:
+        copy();
+        break;
+    case Command::Contents:
         ShowHelpContents(m_services.help, this);
         break;
-    case 2: {
+    case Command::About: {
         AboutWindow about(this);
         about.exec();
         break;
     }
+    }
+}
+
+bool MainWindow::isAllowed(Command command) const
+{
+    switch (command) {
+    case Command::Calculate:
+        return convert::isNumeric(txtInput->text());
+    case Command::Clear:
+        return !txtInput->text().isEmpty() || !lblOutput->text().isEmpty();
+    case Command::Paste:
+        return isPasteable(m_services.clipboard.text()) && txtInput->isEnabled();
+    case Command::Copy:
+        return !lblOutput->text().isEmpty();
     default:
-        break;
+        // The others have no condition of their own.
+        return true;
     }
 }
 
@@ -351,14 +425,12 @@ void MainWindow::mnuDecimalItemClick(int index)
 
 void MainWindow::mnuActClick()
 {
-    mnuActItem.value(0)->setEnabled(calculateAllowed());
-    mnuActItem.value(1)->setEnabled(clearAllowed());
+    enableItems(mnuActItem, FileItems, FileOpening, [this](Command c) { return isAllowed(c); });
 }
 
 void MainWindow::mnuEditClick()
 {
-    mnuEditItem.value(0)->setEnabled(pasteAllowed());
-    mnuEditItem.value(1)->setEnabled(copyAllowed());
+    enableItems(mnuEditItem, EditItems, EditOpening, [this](Command c) { return isAllowed(c); });
     for (QAction* item : mnuDecimalItem)
         item->setChecked(false);
     const QStringList& patterns = convert::resultPatterns();
@@ -372,43 +444,7 @@ void MainWindow::mnuEditClick()
 
 void MainWindow::mnuPopClick()
 {
-    mnuPopItem.value(0)->setEnabled(calculateAllowed());
-    mnuPopItem.value(3)->setEnabled(pasteAllowed());
-    mnuPopItem.value(2)->setEnabled(copyAllowed());
-    mnuPopItem.value(1)->setEnabled(clearAllowed());
-}
-
-void MainWindow::mnuPopItemClick(int index)
-{
-    switch (index) {
-    case 0:
-        mnuActItemClick(0);
-        break;
-    case 1:
-        mnuActItemClick(1);
-        break;
-    case 2:
-        mnuEditItemClick(1);
-        break;
-    case 3:
-        mnuEditItemClick(0);
-        break;
-    case 5:
-        mnuActItemClick(4);
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::tbrMainButtonClick(const QString& key)
-{
-    for (const ToolRoute& route : ToolRoutes) {
-        if (key == QLatin1String(route.key)) {
-            (this->*route.dispatcher)(route.index);
-            return;
-        }
-    }
+    enableItems(mnuPopItem, PopItems, PopOpening, [this](Command c) { return isAllowed(c); });
 }
 
 void MainWindow::showPopup(const QPoint& globalPos)
@@ -441,7 +477,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
 
 void MainWindow::paste()
 {
-    if (!pasteAllowed())
+    if (!isAllowed(Command::Paste))
         return;
     if (!m_services.clipboard.hasText())
         return;
@@ -450,59 +486,16 @@ void MainWindow::paste()
     const QString text = m_services.clipboard.text();
     if (!isPasteable(text))
         return;
-    mnuActItemClick(1);
-    setInputMaxLength(PasteLimit);
+    run(Command::Clear);
+    txtInput->setInputMaxLength(PasteLimit);
     txtInput->setText(text);
-    setInputMaxLength(10);
+    txtInput->setInputMaxLength(10);
 }
 
 void MainWindow::copy()
 {
-    if (!copyAllowed())
+    if (!isAllowed(Command::Copy))
         return;
     m_services.clipboard.clear();
     m_services.clipboard.setText(lblOutput->text());
-}
-
-void MainWindow::setInputMaxLength(int length)
-{
-    m_inputMaxLength = length;
-    txtInput->setMaxLength(std::max(length, int(txtInput->text().size())));
-}
-
-void MainWindow::fitInputMaxLength()
-{
-    // Once a long pasted text has shrunk to fit, the box's own limit applies again.
-    if (txtInput->maxLength() <= m_inputMaxLength || txtInput->text().size() > m_inputMaxLength)
-        return;
-    const int selectionStart = txtInput->selectionStart();
-    const int selectionLength = int(txtInput->selectedText().size());
-    const int cursor = txtInput->cursorPosition();
-    txtInput->setMaxLength(m_inputMaxLength);
-    if (selectionStart >= 0 && cursor == selectionStart)
-        txtInput->setSelection(selectionStart + selectionLength, -selectionLength);
-    else if (selectionStart >= 0)
-        txtInput->setSelection(selectionStart, selectionLength);
-    else
-        txtInput->setCursorPosition(cursor);
-}
-
-bool MainWindow::calculateAllowed() const
-{
-    return convert::isNumeric(txtInput->text());
-}
-
-bool MainWindow::clearAllowed() const
-{
-    return !txtInput->text().isEmpty() || !lblOutput->text().isEmpty();
-}
-
-bool MainWindow::pasteAllowed() const
-{
-    return isPasteable(m_services.clipboard.text()) && txtInput->isEnabled();
-}
-
-bool MainWindow::copyAllowed() const
-{
-    return !lblOutput->text().isEmpty();
 }

@@ -16,14 +16,12 @@
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolBar>
 #include <utility>
 
@@ -119,12 +117,12 @@ void MainWindow::createPanel()
 
     lblInput = makeLabel("lblInput", QString(), 150, 1350);
     txtInput = new InputBox(m_client);
-    txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
-    txtInput->setMaxLength(10);
     // Its unit, the caption of lblInput, is its description; see setCaption.
     txtInput->setAccessibleName(QStringLiteral("Input"));
-    txtInput->installEventFilter(this);
+    // Enter typed in the box calculates; a character the box refuses sounds the beep.
+    connect(txtInput, &InputBox::calculateRequested, this, &MainWindow::calculate);
+    connect(txtInput, &InputBox::refused, this, [this] { m_services.messages.beep(); });
 
     Image1 = new PictureBox(picture(QStringLiteral("tralumet95")), m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -351,75 +349,6 @@ void MainWindow::clear()
     setCaption(lblOutput, QString());
     if (txtInput->isEnabled())
         txtInput->setFocus();
-}
-
-void MainWindow::SelectInputText()
-{
-    txtInput->setSelection(0, int(txtInput->text().size()));
-}
-
-bool MainWindow::filterInputKey(QKeyEvent* event)
-{
-    const QString text = event->text();
-    // Keys without a character (arrows, Home) and editing keys with Ctrl are the box's; so is
-    // Delete, although X11 gives it a character.
-    if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Tab
-        || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete)
-        return false;
-    const QChar c = text.at(0);
-    const bool passes = text.size() == 1
-        && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b')
-            || c == QLatin1Char('-') || c == QLatin1Char('.') || text == QLocale().decimalPoint());
-    if (passes) {
-        // Typing stops at the maximum length, also where a paste left a longer text in the box.
-        return c != QLatin1Char('\b')
-            && txtInput->text().size() - txtInput->selectedText().size() >= m_inputMaxLength;
-    }
-    m_services.messages.beep();
-    return true;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A menu item's key reaches it only when the key is ambiguous; it runs like the window's own.
-    if (event->type() == QEvent::Shortcut) {
-        if (auto* item = qobject_cast<QAction*>(watched)) {
-            shortcutChosen(item);
-            return true;
-        }
-    }
-    if (watched == txtInput) {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            // The program's shortcut keys come before the box's own editing keys.
-            if (isProgramShortcut(static_cast<QKeyEvent*>(event))) {
-                event->ignore();
-                return true;
-            }
-            break;
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (isProgramShortcut(key))
-                return true;
-            // The window sees Enter before the box does: it calculates and is not typed.
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                calculate();
-                return true;
-            }
-            return filterInputKey(key);
-        }
-        case QEvent::FocusIn: {
-            SelectInputText();
-            // A click places the cursor after the focus arrives; select again once it has.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-                QTimer::singleShot(0, txtInput, [this] { SelectInputText(); });
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -2,11 +2,13 @@
 
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "ui/main/commands.h"
 #include "ui/options/optionstarget.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <array>
+#include <optional>
 
 namespace convert {
 struct Conversion;
@@ -52,7 +54,8 @@ public:
     const QWidget* datePanel() const { return DatePanel; }
     const QString& resultFormat() const { return ResultFormat; }
 
-    // The three command dispatchers and the precision choice; every route to a command ends here.
+    // The three command dispatchers, each a lookup from an item index to its command, and the
+    // precision choice.
     void mnuActItemClick(int index);
     void mnuEditItemClick(int index);
     void mnuHelpItemClick(int index);
@@ -81,11 +84,12 @@ private:
     void DoConversion(const convert::Conversion& conversion);
     void WarnNoType();
     void showInputError();
-    void SelectInputText();
-    bool filterInputKey(QKeyEvent* event);
     void setCaption(QLabel* label, const QString& text);
 
-    // The commands.
+    // The commands: run() carries out each one, isAllowed() is its own test.
+    void run(Command command);
+    void runIfAny(std::optional<Command> command);
+    bool isAllowed(Command command) const;
     void mnuActClick();
     void mnuEditClick();
     void mnuPopClick();
@@ -96,15 +100,6 @@ private:
     bool isOnSurface(const QPoint& pos) const;
     void paste();
     void copy();
-    bool calculateAllowed() const;
-    bool clearAllowed() const;
-    bool pasteAllowed() const;
-    bool copyAllowed() const;
-    bool isProgramShortcut(const QKeyEvent* event) const;
-    // The maximum length of txtInput as the program sees it: it limits assigned text and typing,
-    // and lowering it keeps the text already in the box (Qt would cut it).
-    void setInputMaxLength(int length);
-    void fitInputMaxLength();
 
     platform::Platform& m_services;
     AppState& m_state;
@@ -113,7 +108,6 @@ private:
     // Where the window's frame was placed at load, in twips, and what keeps it there.
     QPoint m_placedTwips;
     platform::FramePlacement* m_placement = nullptr;
-    int m_inputMaxLength = 10;
 
     QWidget* m_client = nullptr;
     QLabel* lblGroup = nullptr;

@@ -1,7 +1,7 @@
 // Texts of every shape put into the input box as a paste does, then Enter, in every conversion
 // type: the program goes on, and the result is digits, a sign and a separator at most.
 #include "convert/catalogue.h"
-#include "ui_main/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 // The two lists answer the mouse and the keyboard as list boxes do: every left click on a row is a
 // choice, a right press is none, and a click never leaves a list with nothing selected.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QMenu>
 #include <functional>

@@ -2,10 +2,9 @@
 #include "convert/catalogue.h"
 #include "convert/format.h"
 #include "convert/numeric.h"
-#include "fakes/fakeplatform.h"
 #include "platform/helpengine.h"
-#include "platform/twips.h"
-#include "ui/main/mainwindow.h"
+#include "support/mainwindowfixture.h"
+#include "ui/main/commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,42 +60,16 @@ private:
     QTimer m_timer;
 };
 
-class CommandsTest : public ::testing::Test
+class CommandsTest : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
+        // Exit closes the last window, which must not end the test program.
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>(fake.services, state);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowTest::SetUp();
     }
 
-    template<class T> T* child(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QAction* item(const QString& name) const { return child<QAction>(name); }
-    QMenu* menu(const QString& name) const { return child<QMenu>(name); }
-    QLineEdit* input() const { return child<QLineEdit>(QStringLiteral("txtInput")); }
-    QString output() const { return child<QLabel>(QStringLiteral("lblOutput"))->text(); }
-
-    void choose(const char* listName, const char* caption)
-    {
-        auto* list = child<QListWidget>(QString::fromLatin1(listName));
-        const QList<QListWidgetItem*> found
-            = list->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << caption;
-        list->setCurrentItem(found.first());
-    }
-    void chooseType(const char* group, const char* type)
-    {
-        choose("lstGroup", group);
-        choose("lstType", type);
-    }
     void typeInput(const QString& text)
     {
         input()->setFocus();
@@ -130,10 +103,6 @@ protected:
             [](const fakes::HelpCall& call) { return call.command == platform::help::Contents; }));
     }
     QString systemClipboard() const { return QGuiApplication::clipboard()->text(); }
-
-    fakes::FakePlatform fake;
-    AppState state;
-    std::unique_ptr<MainWindow> window;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -227,7 +196,7 @@ TEST_F(CommandsTest, MenusHoldTheirItemsEnabledAndUncheckedAtLoad)
 
 TEST_F(CommandsTest, ToolbarHoldsEightButtonsAndThePlaceholder)
 {
-    QToolBar* toolbar = child<QToolBar>(QStringLiteral("tbrMain"));
+    QToolBar* toolbar = control<QToolBar>(QStringLiteral("tbrMain"));
     EXPECT_EQ(toolbar->geometry(), platform::twipsRect(0, 0, 7050, 630));
     EXPECT_EQ(toolbar->parentWidget(), window->centralWidget());
 
@@ -269,8 +238,6 @@ TEST_F(CommandsTest, ToolbarHoldsEightButtonsAndThePlaceholder)
 // ---------------------------------------------------------------------------------------------
 // Every route to every command: toolbar keys, menu items, popup items and shortcut keys.
 
-enum class Command { Calculate, Clear, Options, Exit, Paste, Copy, Contents, About };
-
 struct Route
 {
     const char* via; // a toolbar key, a menu item's name, or "key " and the key
@@ -300,7 +267,7 @@ protected:
 TEST_P(CommandRouteTest, ReachesItsCommandOnce)
 {
     const Route route = GetParam();
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     typeInput(QStringLiteral("12"));
     if (route.command == Command::Copy)
         window->mnuActItemClick(0);
@@ -328,6 +295,9 @@ TEST_P(CommandRouteTest, ReachesItsCommandOnce)
     case Command::Copy:
         EXPECT_EQ(fake.clipboard.text(), localized(QStringLiteral("30.48")));
         break;
+    case Command::Calculator:
+        EXPECT_EQ(fake.starter.started, QStringList {QStringLiteral("calc.exe")});
+        break;
     case Command::Contents:
         EXPECT_EQ(contentsCalls(), 1);
         EXPECT_EQ(fake.help.calls.value(0).file, QStringLiteral("tralum95.hlp"));
@@ -347,6 +317,9 @@ TEST_P(CommandRouteTest, ReachesItsCommandOnce)
     if (route.command != Command::Contents) {
         EXPECT_EQ(contentsCalls(), 0);
     }
+    if (route.command != Command::Calculator) {
+        EXPECT_TRUE(fake.starter.started.isEmpty());
+    }
     if (route.command != Command::Clear && route.command != Command::Paste) {
         EXPECT_EQ(input()->text(), QStringLiteral("12"));
     }
@@ -360,17 +333,19 @@ INSTANTIATE_TEST_SUITE_P(
         Route {"btnCalc", Command::Calculate}, Route {"btnClear", Command::Clear},
         Route {"btnAbout", Command::About}, Route {"btnHelp", Command::Contents},
         Route {"btnExit", Command::Exit}, Route {"btnPaste", Command::Paste},
-        Route {"btnCopy", Command::Copy}, Route {"mnuActItem0", Command::Calculate},
-        Route {"mnuActItem1", Command::Clear}, Route {"mnuActItem4", Command::Options},
-        Route {"mnuActItem7", Command::Exit}, Route {"mnuEditItem0", Command::Paste},
-        Route {"mnuEditItem1", Command::Copy}, Route {"mnuHelpItem0", Command::Contents},
-        Route {"mnuHelpItem2", Command::About}, Route {"mnuPopItem0", Command::Calculate},
-        Route {"mnuPopItem1", Command::Clear}, Route {"mnuPopItem2", Command::Copy},
-        Route {"mnuPopItem3", Command::Paste}, Route {"mnuPopItem5", Command::Options},
-        Route {"key Ctrl+C", Command::Calculate}, Route {"key Ctrl+L", Command::Clear},
-        Route {"key Ctrl+O", Command::Options}, Route {"key Ctrl+X", Command::Exit},
-        Route {"key Ctrl+V", Command::Paste}, Route {"key Ctrl+P", Command::Copy},
-        Route {"key F1", Command::Contents}, Route {"key Ctrl+A", Command::About}),
+        Route {"btnCopy", Command::Copy}, Route {"btnWcalc", Command::Calculator},
+        Route {"mnuActItem2", Command::Calculator}, Route {"key Ctrl+U", Command::Calculator},
+        Route {"mnuActItem0", Command::Calculate}, Route {"mnuActItem1", Command::Clear},
+        Route {"mnuActItem4", Command::Options}, Route {"mnuActItem7", Command::Exit},
+        Route {"mnuEditItem0", Command::Paste}, Route {"mnuEditItem1", Command::Copy},
+        Route {"mnuHelpItem0", Command::Contents}, Route {"mnuHelpItem2", Command::About},
+        Route {"mnuPopItem0", Command::Calculate}, Route {"mnuPopItem1", Command::Clear},
+        Route {"mnuPopItem2", Command::Copy}, Route {"mnuPopItem3", Command::Paste},
+        Route {"mnuPopItem5", Command::Options}, Route {"key Ctrl+C", Command::Calculate},
+        Route {"key Ctrl+L", Command::Clear}, Route {"key Ctrl+O", Command::Options},
+        Route {"key Ctrl+X", Command::Exit}, Route {"key Ctrl+V", Command::Paste},
+        Route {"key Ctrl+P", Command::Copy}, Route {"key F1", Command::Contents},
+        Route {"key Ctrl+A", Command::About}),
     [](const ::testing::TestParamInfo<Route>& info) {
         QString name = QString::fromLatin1(info.param.via);
         name.remove(QLatin1Char(' ')).remove(QLatin1Char('+'));
@@ -381,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandsTest, ShortcutKeysWorkWhicheverControlHasTheFocus)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     QGuiApplication::clipboard()->setText(QStringLiteral("system"));
     // The menu bar holds the focus after Alt; the items' own keys then match as well.
     for (const char* name : {"lstGroup", "lstType", "txtInput", "menuBar"}) {
         SCOPED_TRACE(name);
         typeInput(QStringLiteral("12"));
-        auto* focus = child<QWidget>(QString::fromLatin1(name));
+        auto* focus = control<QWidget>(QString::fromLatin1(name));
         focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focus);
         // The lists would copy their current item's text on this key themselves.
@@ -406,7 +381,7 @@ TEST_F(CommandsTest, ShortcutKeysWorkWhicheverControlHasTheFocus)
 
 TEST_F(CommandsTest, KeyOfAnItemDisabledAtThatMomentDoesNothingAndNeverEdits)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
 
     // Calculate and Clear on an empty box and no result.
@@ -428,7 +403,7 @@ TEST_F(CommandsTest, KeyOfAnItemDisabledAtThatMomentDoesNothingAndNeverEdits)
 
 TEST_F(CommandsTest, ShortcutKeyActsOnTheStatesOfThatMoment)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     openAndClose(menu(QStringLiteral("mnuAct")));
     ASSERT_FALSE(item(QStringLiteral("mnuActItem0"))->isEnabled());
     typeInput(QStringLiteral("12"));
@@ -444,7 +419,7 @@ TEST_F(CommandsTest, MenuOpeningsSetTheItemsStates)
                               QStringLiteral("mnuActItem7")};
     const QStringList edit = {QStringLiteral("mnuEditItem0"), QStringLiteral("mnuEditItem1"),
                               QStringLiteral("mnuEditItem2")};
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     fake.clipboard.setText(QStringLiteral("42"));
 
     openAndClose(menu(QStringLiteral("mnuAct")));
@@ -474,7 +449,7 @@ TEST_F(CommandsTest, MenuOpeningsSetTheItemsStates)
 
 TEST_F(CommandsTest, PopupOnAnEmptyBoxDisablesCalculateClearAndCopy)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     fake.clipboard.setText(QStringLiteral("42"));
     QTest::mousePress(window->centralWidget(), Qt::RightButton, {}, QPoint(20, 60));
     QMenu* popup = menu(QStringLiteral("mnuPop"));
@@ -507,7 +482,7 @@ TEST_F(CommandsTest, PasteIsEnabledForANumberAndAnEnabledBox)
         window = std::make_unique<MainWindow>(fake.services, state);
         window->show();
         if (c.typeChosen)
-            chooseType("Mass Conversion", "Grams to Ounces");
+            selectType("Mass Conversion", "Grams to Ounces");
         fake.clipboard.clear();
         if (c.clipboardHasText)
             fake.clipboard.setText(QString::fromLatin1(c.clipboard));
@@ -517,7 +492,7 @@ TEST_F(CommandsTest, PasteIsEnabledForANumberAndAnEnabledBox)
         EXPECT_EQ(item(QStringLiteral("mnuEditItem0"))->isEnabled(), c.enabled);
         EXPECT_EQ(item(QStringLiteral("mnuPopItem3"))->isEnabled(), c.enabled);
         // The toolbar reaches Paste whatever the states; Paste's own test decides.
-        QTest::mouseClick(child<QToolButton>(QStringLiteral("btnPaste")), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(QStringLiteral("btnPaste")), Qt::LeftButton);
         EXPECT_EQ(input()->text(), c.enabled ? QString::fromLatin1(c.clipboard) : QString());
     }
 }
@@ -543,7 +518,7 @@ TEST_F(CommandsTest, CheckMarkFollowsTheResultPatternAtEachEditOpening)
 
 TEST_F(CommandsTest, PrecisionChangesOnlyThePatternOfTheNextResult)
 {
-    chooseType("Area Conversions", "Sq. Kilometers to Sq. Miles");
+    selectType("Area Conversions", "Sq. Kilometers to Sq. Miles");
     typeInput(QStringLiteral("1"));
     window->mnuActItemClick(0);
     EXPECT_EQ(output(), localized(QStringLiteral(".3861")));
@@ -566,8 +541,8 @@ TEST_F(CommandsTest, PasteTakesTheWholeNumberAndCalculateReadsIt)
         QStringLiteral("42 "),
         QString(1022, QLatin1Char(' ')) + QStringLiteral("42"),
     };
-    chooseType("Length Conversions", "Inches to Centimeters");
-    const int type = child<QListWidget>(QStringLiteral("lstType"))->currentRow();
+    selectType("Length Conversions", "Inches to Centimeters");
+    const int type = control<QListWidget>(QStringLiteral("lstType"))->currentRow();
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         fake.clipboard.setText(text);
@@ -589,7 +564,7 @@ TEST_F(CommandsTest, PasteTakesTheWholeNumberAndCalculateReadsIt)
 
 TEST_F(CommandsTest, AResultCopiedPastesBackAsTheSameNumber)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     item(QStringLiteral("mnuDecimalItem5"))->trigger();
     fake.clipboard.setText(QStringLiteral("-7e305"));
     window->mnuEditItemClick(0);
@@ -607,7 +582,7 @@ TEST_F(CommandsTest, PasteRefusesAClipboardTooLongToBeANumberItTakes)
         QString(1023, QLatin1Char(' ')) + QStringLiteral("42"),
         QString(5 << 20, QLatin1Char('1')),
     };
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     for (const QString& text : texts) {
         SCOPED_TRACE(text.size());
         typeInput(QStringLiteral("12"));
@@ -617,7 +592,7 @@ TEST_F(CommandsTest, PasteRefusesAClipboardTooLongToBeANumberItTakes)
         openAndClose(menu(QStringLiteral("mnuPop")));
         EXPECT_FALSE(item(QStringLiteral("mnuEditItem0"))->isEnabled());
         EXPECT_FALSE(item(QStringLiteral("mnuPopItem3"))->isEnabled());
-        QTest::mouseClick(child<QToolButton>(QStringLiteral("btnPaste")), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(QStringLiteral("btnPaste")), Qt::LeftButton);
         pressInInput(QKeySequence(Qt::CTRL | Qt::Key_V));
         EXPECT_EQ(input()->text(), QStringLiteral("12"));
         EXPECT_EQ(output(), localized(QStringLiteral("30.48")));
@@ -627,7 +602,7 @@ TEST_F(CommandsTest, PasteRefusesAClipboardTooLongToBeANumberItTakes)
 
 TEST_F(CommandsTest, TypingStopsAtTenCharactersAfterALongPaste)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     fake.clipboard.setText(QStringLiteral("123456789012345"));
     window->mnuEditItemClick(0);
     input()->setFocus();
@@ -655,14 +630,14 @@ TEST_F(CommandsTest, TypingStopsAtTenCharactersAfterALongPaste)
 
 TEST_F(CommandsTest, CopyWithoutAResultLeavesTheClipboard)
 {
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     typeInput(QStringLiteral("12"));
     fake.clipboard.setText(QStringLiteral("kept"));
-    QTest::mouseClick(child<QToolButton>(QStringLiteral("btnCopy")), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(QStringLiteral("btnCopy")), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard.text(), QStringLiteral("kept"));
 
     window->mnuActItemClick(0);
-    QTest::mouseClick(child<QToolButton>(QStringLiteral("btnCopy")), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(QStringLiteral("btnCopy")), Qt::LeftButton);
     // Only the number, without its unit.
     EXPECT_EQ(fake.clipboard.text(), localized(QStringLiteral("30.48")));
 }
@@ -681,14 +656,14 @@ TEST_F(CommandsTest, RightPressOnTheSurfaceShowsThePopup)
         {"Image1", Qt::RightButton, true},   {"lblOutput", Qt::RightButton, true},
         {"tbrMain", Qt::RightButton, false}, {"sbrMain", Qt::RightButton, false},
     };
-    chooseType("Length Conversions", "Inches to Centimeters");
+    selectType("Length Conversions", "Inches to Centimeters");
     typeInput(QStringLiteral("12"));
     window->mnuActItemClick(0);
     QMenu* popup = menu(QStringLiteral("mnuPop"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.target) + " " + std::to_string(int(c.button)));
         QWidget* target
-            = *c.target ? child<QWidget>(QString::fromLatin1(c.target)) : window->centralWidget();
+            = *c.target ? control<QWidget>(QString::fromLatin1(c.target)) : window->centralWidget();
         // Right of the placeholder's middle the toolbar has no button.
         const QPoint pos = !*c.target                                   ? QPoint(20, 60)
             : QString::fromLatin1(c.target) == QLatin1String("tbrMain") ? QPoint(300, 20)

@@ -4,10 +4,12 @@
 #include "platform/twips.h"
 #include "ui/main/mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -27,15 +29,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template<typename T = QWidget> T* control(const char* name) const
+    template<typename T = QWidget> T* control(const QString& name) const
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
     QListWidget* list(const char* name) const { return control<QListWidget>(name); }
     QLineEdit* input() const { return control<QLineEdit>("txtInput"); }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
+    QString output() const { return caption("lblOutput"); }
+    QAction* item(const QString& name) const { return control<QAction>(name); }
+    QMenu* menu(const QString& name) const { return control<QMenu>(name); }
 
     // Chooses a row of a list as a click does.
     void choose(const char* listName, int row)
@@ -51,6 +56,22 @@ protected:
     {
         choose("lstGroup", groupIndex);
         choose("lstType", typeIndex);
+    }
+
+    // Makes the item with this caption a list's current one, as the program itself would.
+    void selectItem(const char* listName, const char* caption)
+    {
+        QListWidget* l = list(listName);
+        const QList<QListWidgetItem*> found
+            = l->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << caption;
+        l->setCurrentItem(found.first());
+    }
+
+    void selectType(const char* group, const char* type)
+    {
+        selectItem("lstGroup", group);
+        selectItem("lstType", type);
     }
 
     // Expects a control's top edge at `twips` within the window's client area.
