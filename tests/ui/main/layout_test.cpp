@@ -97,8 +97,12 @@ TEST_F(LayoutTest, StatusBarPanels)
     EXPECT_EQ(bar->panel(4)->width(), platform::twipsToPixels(1050));
     EXPECT_EQ(window->timePanel(), bar->panel(3));
     EXPECT_EQ(window->datePanel(), bar->panel(4));
-    EXPECT_EQ(bar->panel(3)->text(),
-              QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    // The clock may have ticked over between the window's refresh and this reading.
+    const QTime now = QTime::currentTime();
+    const QString shownTime = bar->panel(3)->text();
+    EXPECT_TRUE(shownTime == QLocale().toString(now, QLocale::ShortFormat)
+                || shownTime == QLocale().toString(now.addSecs(-1), QLocale::ShortFormat))
+        << shownTime.toStdString();
     EXPECT_EQ(bar->panel(4)->text(),
               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 
