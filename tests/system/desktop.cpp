@@ -845,7 +845,7 @@ Control Desktop::focusedControl(const Program& program)
 {
     ScreenReader reader(program);
     const std::optional<Accessible> focus = reader.focused();
-    return focus ? Control {focus->name, focus->role, true, true} : Control();
+    return focus ? Control {focus->name, focus->role, true} : Control();
 }
 
 Control Desktop::waitForFocus(const Program& program, const QString& name, int timeoutMs)

@@ -152,9 +152,8 @@ struct MotifHints
 struct Control
 {
     QString name;
-    QString role; // AT-SPI role name, e.g. "push button", "list", "page tab"
+    QString role; // AT-SPI role name, e.g. "push button", "list", "page tab list"
     bool found = false;
-    bool focused = false;
 };
 
 class Desktop
