@@ -1,16 +1,9 @@
 #include "desktop.h"
 
-#include <QCoreApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusMetaType>
-#include <QDBusReply>
-#include <QDBusVariant>
+#include "screenreader.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -84,36 +77,7 @@ uint32_t keysymFor(const QString& name)
     return 0;
 }
 
-// One child of the accessibility tree: the bus name and the object path.
-struct AccessibleRef
-{
-    QString service;
-    QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const AccessibleRef& ref)
-{
-    argument.beginStructure();
-    argument << ref.service << ref.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, AccessibleRef& ref)
-{
-    argument.beginStructure();
-    argument >> ref.service >> ref.path;
-    argument.endStructure();
-    return argument;
-}
-
 } // namespace
-
-} // namespace systemtest
-
-Q_DECLARE_METATYPE(systemtest::AccessibleRef)
-
-namespace systemtest {
 
 const char* sessionName(Session session)
 {
@@ -130,19 +94,6 @@ const char* sessionName(Session session)
         return "weston_headless";
     }
     return "?";
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 qint64 Program::pid() const
@@ -890,89 +841,11 @@ void Desktop::drag(QPoint from, QPoint to, int button)
     sync();
 }
 
-QList<Control> Desktop::controlsOf(const Program& program)
-{
-    QList<Control> controls;
-    const QString name
-        = QStringLiteral("tralumet-session-%1").arg(reinterpret_cast<quintptr>(this));
-    {
-        QDBusConnection session = QDBusConnection::connectToBus(m_sessionBus, name);
-        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                           QStringLiteral("org.a11y.Bus"), session);
-        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
-        if (address.isValid())
-            controls = walkAccessibleTree(address.value(), name + "-a11y", program.pid());
-    }
-    QDBusConnection::disconnectFromBus(name + "-a11y");
-    QDBusConnection::disconnectFromBus(name);
-    return controls;
-}
-
-QList<Control> Desktop::walkAccessibleTree(const QString& address, const QString& name, qint64 pid)
-{
-    QList<Control> controls;
-    QDBusConnection a11y = QDBusConnection::connectToBus(address, name);
-    qDBusRegisterMetaType<AccessibleRef>();
-    qDBusRegisterMetaType<QList<AccessibleRef>>();
-
-    // The program's connection to the accessibility bus, by its process id.
-    QString service;
-    const QStringList names = a11y.interface()->registeredServiceNames().value();
-    for (const QString& n : names) {
-        if (n.startsWith(QLatin1Char(':')) && a11y.interface()->servicePid(n).value() == uint(pid))
-            service = n;
-    }
-    if (service.isEmpty())
-        return controls;
-
-    const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-    const auto childrenOf = [&](const QString& path) {
-        QList<AccessibleRef> children;
-        QDBusInterface node(service, path, accessible, a11y);
-        const QDBusMessage reply = node.call(QStringLiteral("GetChildren"));
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            reply.arguments().at(0).value<QDBusArgument>() >> children;
-        return children;
-    };
-    const auto stateOf = [&](const QString& path) {
-        QDBusInterface node(service, path, accessible, a11y);
-        const QDBusReply<QList<uint>> state = node.call(QStringLiteral("GetState"));
-        return state.isValid() && !state.value().isEmpty() ? state.value().at(0) : 0u;
-    };
-    // Bits of the first word of a state set.
-    constexpr uint Active = 1u << 1;
-    constexpr uint Focused = 1u << 12;
-    std::function<void(const QString&, int)> visit = [&](const QString& path, int depth) {
-        QDBusInterface node(service, path, accessible, a11y);
-        const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
-        controls.append(
-            {node.property("Name").toString(), role.value(), true, (stateOf(path) & Focused) != 0});
-        if (depth > 12)
-            return;
-        for (const AccessibleRef& child : childrenOf(path))
-            visit(child.path.path(), depth + 1);
-    };
-    // Only the active window: one that is not may still mark a control of its own as focused.
-    for (const AccessibleRef& window :
-         childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root")))
-        if (stateOf(window.path.path()) & Active)
-            visit(window.path.path(), 1);
-    return controls;
-}
-
 Control Desktop::focusedControl(const Program& program)
 {
-    // Qt marks the current tab of a tab bar and the current row of a list as focused whether or
-    // not their control has the focus; such an item counts only where no control is focused.
-    static const QStringList itemRoles {"page tab", "list item", "table cell", "tree item"};
-    QList<Control> focused = controlsOf(program);
-    focused.removeIf([](const Control& c) { return !c.focused; });
-    const auto control = std::find_if(focused.begin(), focused.end(), [&](const Control& c) {
-        return !itemRoles.contains(c.role);
-    });
-    if (control != focused.end())
-        return *control;
-    return focused.isEmpty() ? Control() : focused.front();
+    ScreenReader reader(program);
+    const std::optional<Accessible> focus = reader.focused();
+    return focus ? Control {focus->name, focus->role, true} : Control();
 }
 
 Control Desktop::waitForFocus(const Program& program, const QString& name, int timeoutMs)

@@ -17,6 +17,8 @@
 //   desktop.drag(from, to);                     // press, move in steps, release
 //   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
 //   desktop.waitForFocus(main, "OK");           // the focus follows a key press a moment later
+//   ScreenReader reader(main);                  // screenreader.h: the whole tree, by name
+//   reader.first("Input")->has(Accessible::Enabled); reader.selectedRows("Conversion Type");
 //   desktop.closeWindow(w);                     // as the title bar's close button does
 //   main.waitForExit();                         // bounded; false when it did not end
 //   QString left = desktop.setting("AppState/Left");
@@ -36,7 +38,14 @@
 // runs weston there for the cases that need no input. Under weston activate() clicks the title
 // bar weston draws and closeWindow() sends WM_DELETE_WINDOW as its close button does; weston
 // announces no frame extents, so a frame there is the client area.
+// The screen reader (screenreader.h) finds the program's accessibility bus through the session
+// bus address in its environment. It reads the active window only for the focus: a window behind
+// a modal dialog keeps a focused object of its own, and Qt marks the current tab of a tab row and
+// the current row of a list as focused whether or not the row or the list has the focus, so such
+// an item never counts, the row or the list does.
 // Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
+#include "support/waituntil.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -87,7 +96,10 @@ inline const std::vector<Session> allSessions {Session::Openbox, Session::Xfwm4,
 inline constexpr int waitTimeoutMs = 15000;
 
 // Polls `condition` every few milliseconds until it holds or `timeoutMs` have passed.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = waitTimeoutMs);
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = waitTimeoutMs)
+{
+    return ::waitUntil(condition, timeoutMs, 20);
+}
 
 // One of the built programs, started by a Desktop.
 class Program
@@ -140,9 +152,8 @@ struct MotifHints
 struct Control
 {
     QString name;
-    QString role; // AT-SPI role name, e.g. "push button", "list", "page tab"
+    QString role; // AT-SPI role name, e.g. "push button", "list", "page tab list"
     bool found = false;
-    bool focused = false;
 };
 
 class Desktop
@@ -215,15 +226,11 @@ public:
     void click(QPoint rootPosition, int button = 1);
     void drag(QPoint from, QPoint to, int button = 1);
 
-    // The control of `program` that has the keyboard focus, read from the accessibility tree
-    // (a list reports its current row as focused as well; the list comes first).
+    // The control of `program` that has the keyboard focus, as ScreenReader::focused() finds it.
     Control focusedControl(const Program& program);
     // Waits until the control named `name` has the focus; gives the last focused control seen.
     Control waitForFocus(const Program& program, const QString& name,
                          int timeoutMs = waitTimeoutMs);
-    // Every control of the active window of `program` with its name, role and focus, in the
-    // order of the accessibility tree.
-    QList<Control> controlsOf(const Program& program);
     // The clipboard of the session (the X CLIPBOARD selection, which XWayland shares with
     // Wayland clients); empty when nobody owns it.
     QString clipboardText();
@@ -244,8 +251,6 @@ private:
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program
-    static QList<Control> walkAccessibleTree(const QString& address, const QString& name,
-                                             qint64 pid);
     std::vector<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type);
     void sendClientMessage(xcb_window_t window, const char* type, std::array<uint32_t, 5> data);
     void fakeKey(uint8_t keycode, bool press);

@@ -2,8 +2,8 @@
 // started while the first instance is on its way out, and started and closed beside lock files
 // and runtime folders that cannot be used.
 #include "support/smalltmpfs.h"
+#include "support/waituntil.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,15 +80,7 @@ public:
 
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(2);
-        }
-        return true;
+        return ::waitUntil(condition, timeoutMs, 2);
     }
 
     // The pid in the single-instance lock, 0 when there is none.

@@ -1,0 +1,83 @@
+#pragma once
+
+// A program's accessibility tree as a screen reader reads it over AT-SPI; see desktop.h.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace systemtest {
+
+class Program;
+struct ChildRef;
+
+// One object of the accessibility tree, as a screen reader lists it.
+struct Accessible
+{
+    // AT-SPI state numbers.
+    enum State { Active = 1, Enabled = 8, Focused = 12, Selected = 23, Showing = 25 };
+
+    QString path;
+    QString name;
+    QString role;
+    QList<uint> states;
+
+    bool has(int state) const
+    {
+        const int word = state / 32;
+        return word < states.size() && (states.at(word) & (1u << (state % 32)));
+    }
+};
+
+// The program's accessibility tree on the accessibility bus of its session, found through the
+// session bus address the program was started with.
+class ScreenReader
+{
+public:
+    explicit ScreenReader(const Program& program);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // Every object whose name (and role, when given) matches, in tree order.
+    std::vector<Accessible> find(const QString& name, const QString& role = {});
+    std::optional<Accessible> first(const QString& name, const QString& role = {});
+    // The focused object of the active window, the innermost where a control and the part it
+    // hands the focus to both say so. A window behind keeps its own focused object, and the
+    // current row of a list or tab of a tab row is called focused whether or not the list or the
+    // row has the focus: they count only through the list or the row.
+    std::optional<Accessible> focused();
+    // The names of the selected children of a list.
+    QStringList selectedRows(const QString& list);
+    int rowsOf(const Accessible& list);
+    QRect extents(const Accessible& a); // screen coordinates
+    QString text(const Accessible& a);
+    // The first selection of a text as "start-end", "none" without one.
+    QString selection(const Accessible& a);
+    // Every shown object with its parent, role, name and first word of states, for a failure
+    // message.
+    QString dump();
+
+private:
+    QDBusConnection bus();
+    QDBusMessage call(const QString& path, const char* interface, const char* method,
+                      const QVariantList& arguments = {});
+    Accessible read(const QString& path);
+    QList<ChildRef> childrenOf(const QString& path);
+    void walk(const std::function<bool(const Accessible&)>& stop, bool activeWindowOnly = false);
+
+    qint64 m_pid;
+    QString m_name;
+    QString m_service;
+    QHash<QString, QString> m_parents;
+    QHash<QString, QString> m_parentRoles;
+};
+
+} // namespace systemtest
