@@ -12,12 +12,21 @@ QPixmap PictureEngine::stored(const QSize& size, QIcon::Mode mode, QIcon::State 
 {
     if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height())
         return {};
-    // Raw premultiplied ARGB32 pixels, stored uncompressed so that they need no decoding.
+    // Raw premultiplied ARGB32 pixels. Those drawn at start are stored uncompressed and used where
+    // they lie, without decoding; the rest are compressed, so that their pages are not resident.
     const QResource resource(QStringLiteral(":/pictures/%1/%2").arg(m_name).arg(size.width()));
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
-        || resource.size() != bytes)
+    if (!resource.isValid() || resource.uncompressedSize() != bytes)
         return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != bytes)
+            return {};
+        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
+                                         size.width(), size.height(),
+                                         QImage::Format_ARGB32_Premultiplied)
+                                      .copy());
+    }
     const uchar* data = resource.data();
     QImage image(data, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
     if (reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) != 0)
