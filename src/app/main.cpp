@@ -72,6 +72,10 @@ int main(int argc, char* argv[])
     AppState state;
     MainWindow window(services, state);
     QObject::connect(&guard, &platform::InstanceGuard::activationRequested, &window, [&window] {
+        // A request that arrives while the program is closing would bring the closed window back
+        // and keep the program running with its settings already saved.
+        if (window.isUnloaded())
+            return;
         if (window.isMinimized())
             window.showNormal();
         window.show();

@@ -39,6 +39,9 @@ public:
     // The value of the last input Calculate accepted.
     double UserInput = 0;
 
+    // True once the window has closed and saved its settings; it is not shown again after that.
+    bool isUnloaded() const { return m_unloaded; }
+
     // Lays out the toolbar and the two lists for a toolbar place: 1 top, 2 bottom.
     void MoveTB(const qint16& Pos);
     void applyDisplaySettings() override;
