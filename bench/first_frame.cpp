@@ -249,9 +249,16 @@ public:
         return XCB_NONE;
     }
 
-    // Counts the drawings on `window` for `ms`.
+    // Counts the drawings on `window` for `ms`, from now: what was drawn before is let go.
     void countDrawings(xcb_window_t window, int ms, long* events, long long* pixels)
     {
+        for (const auto& [drawable, damage] : m_damages)
+            xcb_damage_subtract(m_connection, damage, XCB_NONE, XCB_NONE);
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            handle(event, std::string());
+            free(event);
+        }
         const auto start = Clock::now();
         while (xcb_generic_event_t* event = nextEvent(start, ms)) {
             if ((event->response_type & 0x7f) == m_damageEvent) {
