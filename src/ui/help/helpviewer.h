@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followLink(const QUrl& link);
     void find(bool backward);
     void hideFindBar();
 
