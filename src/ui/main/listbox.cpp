@@ -84,8 +84,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     // nothing selected makes its first row current, so Home there (or Up, or Page Up) would go
     // nowhere and select nothing; a list box selects the row the key lands on.
     static constexpr Qt::Key navigation[]
-        = {Qt::Key_Home,   Qt::Key_End,      Qt::Key_Up,   Qt::Key_Down,
-           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right};
+        = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
     const bool navigating = std::find(std::begin(navigation), std::end(navigation), event->key())
         != std::end(navigation);
     if (navigating && noneSelected && current.isValid() && currentIndex() == current
