@@ -41,6 +41,17 @@ protected:
         ASSERT_GT(heading, link);
     }
 
+    void TearDown() override
+    {
+        if (!program || !program->running())
+            return;
+        if (const xcb_window_t main
+            = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"))) {
+            desktop->closeWindow(main);
+            EXPECT_TRUE(program->waitForExit());
+        }
+    }
+
     QString focusName()
     {
         const std::optional<Accessible> focus = reader->focused();
@@ -72,7 +83,13 @@ protected:
     int heading = -1;
 };
 
-TEST_P(HelpLinks, AClickedLinkAndEnterOnATabbedLinkBothMoveThePage)
+// Under weston the mouse goes to weston's own output, whose places are not those the program and
+// its screen reader see: the click runs under the window managers.
+class HelpLinkClicked : public HelpLinks
+{
+};
+
+TEST_P(HelpLinkClicked, MovesThePageAndBackComesBack)
 {
     // Open at the contents, with nowhere to go back or forward to.
     EXPECT_FALSE(isEnabled("Back"));
@@ -85,16 +102,23 @@ TEST_P(HelpLinks, AClickedLinkAndEnterOnATabbedLinkBothMoveThePage)
     EXPECT_TRUE(waitUntil([&] { return headingInSight(); })) << "the click did not move the page";
     EXPECT_TRUE(waitUntil([&] { return isEnabled("Back"); }));
 
-    // Back to the contents, by the button.
     const std::optional<Accessible> back
         = reader->first(QStringLiteral("Back"), QStringLiteral("push button"));
     ASSERT_TRUE(back);
     desktop->click(reader->extents(*back).center());
-    ASSERT_TRUE(waitUntil([&] { return !headingInSight(); }));
+    EXPECT_TRUE(waitUntil([&] { return !headingInSight(); }));
+    EXPECT_TRUE(waitUntil([&] { return !isEnabled("Back") && isEnabled("Forward"); }));
+}
 
-    // Tab from link to link until the one to the shortcut keys is chosen; then Enter.
+TEST_P(HelpLinks, EnterOnALinkReachedByTabMovesThePage)
+{
+    EXPECT_FALSE(isEnabled("Back"));
+    EXPECT_FALSE(isEnabled("Forward"));
+    ASSERT_FALSE(headingInSight());
+
+    // Tab goes round the buttons and from link to link of the page; the link a Tab reaches is
+    // chosen, the page's selection.
     const QString wanted = QStringLiteral("%1-%2").arg(link).arg(link + Caption.size());
-    desktop->click(reader->extents(*page).topLeft() + QPoint(40, 12));
     QString chosen = reader->selection(*page);
     for (int i = 0; i < 60 && chosen != wanted; ++i) {
         const QString before = chosen;
@@ -110,11 +134,11 @@ TEST_P(HelpLinks, AClickedLinkAndEnterOnATabbedLinkBothMoveThePage)
     ASSERT_EQ(chosen, wanted);
     desktop->pressKeys(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntil([&] { return headingInSight(); })) << "Enter did not move the page";
-
-    desktop->closeWindow(desktop->waitForWindow(*program, QStringLiteral("Tralumet 95")));
-    EXPECT_TRUE(program->waitForExit());
+    EXPECT_TRUE(waitUntil([&] { return isEnabled("Back"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, HelpLinks, testing::ValuesIn(windowManagers), sessionRowName);
+INSTANTIATE_TEST_SUITE_P(Desktops, HelpLinkClicked, testing::ValuesIn(windowManagers),
+                         sessionRowName);
+INSTANTIATE_TEST_SUITE_P(Desktops, HelpLinks, testing::ValuesIn(allSessions), sessionRowName);
 
 } // namespace
