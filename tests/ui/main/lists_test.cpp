@@ -69,7 +69,7 @@ TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
         QListWidget* groups = list("lstGroup");
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, modifiers, rowCenter(groups, 1));
         EXPECT_EQ(selectedRow(groups), 1);
-        EXPECT_EQ(window->ConvType, 200);
+        EXPECT_EQ(window->convType(), 200);
         EXPECT_EQ(list("lstType")->count(), 12);
         EXPECT_EQ(selectedRow(list("lstType")), -1);
         EXPECT_FALSE(input()->isEnabled());
@@ -181,11 +181,11 @@ TEST_F(ListsTest, AKeyThatStaysOnTheCurrentRowOfAListWithNothingSelectedSelectsI
         ASSERT_EQ(selectedRow(groups), -1);
         QTest::keyClick(groups, c.key);
         EXPECT_EQ(selectedRow(groups), 0);
-        EXPECT_EQ(window->ConvType, 100);
+        EXPECT_EQ(window->convType(), 100);
 
         // A freshly filled type list, reached by Tab.
         QTest::keyClick(groups, Qt::Key_Down);
-        ASSERT_EQ(window->ConvType, 200);
+        ASSERT_EQ(window->convType(), 200);
         QTest::keyClick(groups, Qt::Key_Tab);
         QListWidget* types = list("lstType");
         ASSERT_EQ(QApplication::focusWidget(), types);
