@@ -43,12 +43,6 @@ constexpr QtOption qtOptions[] = {
     {"dograb", false},
 };
 
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
 } // namespace
 
 std::optional<int> answer(int argc, char* argv[], const About& about)
@@ -76,18 +70,20 @@ std::optional<int> answer(int argc, char* argv[], const About& about)
     }
 
     if (!parser.parse(arguments)) {
-        print(stderr,
-              QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(about.command, parser.errorText()));
+        const QByteArray command = about.command.toLocal8Bit();
+        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", command.constData(),
+                     qPrintable(parser.errorText()), command.constData());
         return UsageError;
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program in the usage line.
-        print(stdout,
-              parser.helpText().replace(QStringLiteral("<executable_name>"), about.command));
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        about.command)),
+                   stdout);
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, about.name + QLatin1Char(' ') + QStringLiteral(TRALUMET_VERSION "\n"));
+        std::printf("%s %s\n", qPrintable(about.name), TRALUMET_VERSION);
         return 0;
     }
     return std::nullopt;
