@@ -1,7 +1,7 @@
 // Any bytes as the profile the calculator layout lives in.
-#include "external/calclayout.h"
 #include "fuzzsupport.h"
 #include "platform/iniprofile.h"
+#include "settings/calclayout.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Any bytes as the settings file, loaded through the real store; the record then saved and
 // loaded again must come back the same.
-#include "app/settingsio.h"
 #include "fuzzsupport.h"
 #include "platform/iniprofile.h"
-#include "platform/qtsettingsstore.h"
+#include "platform/inisettingsstore.h"
+#include "settings/settingsio.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,7 +34,7 @@ QString describe(const Settings& s)
 
 Settings load(const QString& path)
 {
-    platform::QtSettingsStore store(path);
+    platform::IniSettingsStore store(path);
     platform::IniProfile profile(path + QStringLiteral("/profile.ini"));
     AppState state;
     LoadSettings(state, store, profile);
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Settings first;
     {
-        platform::QtSettingsStore store(path);
+        platform::IniSettingsStore store(path);
         platform::IniProfile profile(path + QStringLiteral("/profile.ini"));
         AppState state;
         LoadSettings(state, store, profile);

@@ -1,11 +1,11 @@
 #include "app/qtplatform.h"
 #include "app/sessionsignals.h"
-#include "app/settings.h"
 #include "commandline/commandline.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
-#include "platform/modalrecall.h"
+#include "platform/x11/modalrecall.h"
+#include "settings/settings.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>

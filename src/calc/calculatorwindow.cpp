@@ -1,9 +1,9 @@
 #include "calc/calculatorwindow.h"
 
-#include "external/layoutentry.h"
 #include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
+#include "settings/layoutentry.h"
 
 #include <QActionGroup>
 #include <QGridLayout>

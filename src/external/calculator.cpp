@@ -1,6 +1,6 @@
 #include "external/calculator.h"
 
-#include "external/layoutentry.h"
+#include "settings/layoutentry.h"
 
 #include <QFileInfo>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "platform/iniprofile.h"
 
-#include "platform/inifile.h"
+#include "platform/ini/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/inisettingsstore.h"
 #include "platform/profile.h"
-#include "platform/qtsettingsstore.h"
 
 namespace platform {
 

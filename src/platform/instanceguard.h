@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/filelock.h"
+#include "platform/ini/filelock.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/qtclipboard.h"
 
-#include "platform/x11selection.h"
+#include "platform/x11/x11selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

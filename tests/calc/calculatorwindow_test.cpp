@@ -1,7 +1,7 @@
 #include "calc/calculatorwindow.h"
 
-#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
+#include "settings/calclayout.h"
 
 #include <QAction>
 #include <QLabel>

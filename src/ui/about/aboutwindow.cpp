@@ -1,8 +1,8 @@
 #include "ui/about/aboutwindow.h"
 
 #include "pictures/pictureengine.h"
-#include "platform/framecontrols.h"
 #include "platform/twips.h"
+#include "platform/x11/framecontrols.h"
 #include "ui/about/version.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "ui/options/optionsdialog.h"
 
 #include "external/calculator.h"
-#include "platform/framecontrols.h"
+#include "platform/x11/framecontrols.h"
 #include "ui/options/tabstrip.h"
 
 #include <QButtonGroup>

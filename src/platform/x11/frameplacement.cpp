@@ -1,4 +1,4 @@
-#include "platform/frameplacement.h"
+#include "platform/x11/frameplacement.h"
 
 #include <QCoreApplication>
 #include <QEvent>

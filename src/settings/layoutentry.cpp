@@ -1,4 +1,4 @@
-#include "external/layoutentry.h"
+#include "settings/layoutentry.h"
 
 #include "platform/profile.h"
 

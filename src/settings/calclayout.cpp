@@ -1,4 +1,4 @@
-#include "external/calclayout.h"
+#include "settings/calclayout.h"
 
 #include "convert/numeric.h"
 #include "platform/profile.h"

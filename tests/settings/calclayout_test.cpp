@@ -1,8 +1,8 @@
 // The calculator layout entry across one run: read and set at start (through LoadSettings, as the
 // main window loads), put back at exit.
-#include "app/settingsio.h"
-#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
+#include "settings/calclayout.h"
+#include "settings/settingsio.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>

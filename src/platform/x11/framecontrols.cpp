@@ -1,4 +1,4 @@
-#include "platform/framecontrols.h"
+#include "platform/x11/framecontrols.h"
 
 #include <QEvent>
 #include <QGuiApplication>

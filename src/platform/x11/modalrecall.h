@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// X11 only: works around window managers that minimise a modal dialog on its own and Qt, which
+// hands an activation on to a dialog but not to a minimised one. Does nothing off X11.
+//
 // Keeps a modal dialog that a window manager minimises from being lost: otherwise the window it
 // blocks takes no input and nothing on the screen says why. The window it blocks goes down with
 // it, and the dialog comes back to the front when the user turns to that window again (restores

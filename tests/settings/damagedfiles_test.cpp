@@ -1,12 +1,12 @@
 // Damaged and hostile settings and profile files: every start gets the record the rules give and
 // finishes, and the next exit leaves a file that loads again.
-#include "app/settingsio.h"
-#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
-#include "platform/inifile.h"
+#include "platform/ini/inifile.h"
 #include "platform/iniprofile.h"
-#include "platform/qtsettingsstore.h"
+#include "platform/inisettingsstore.h"
 #include "platform/twips.h"
+#include "settings/calclayout.h"
+#include "settings/settingsio.h"
 #include "support/programrun.h"
 #include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
@@ -87,7 +87,7 @@ protected:
     {
         QFile::remove(settingsFile());
         {
-            platform::QtSettingsStore store(folder());
+            platform::IniSettingsStore store(folder());
             AppState state;
             state.settings = changed();
             SaveSettings(state, store, {state.settings.FormLeft, state.settings.FormTop});
@@ -98,7 +98,7 @@ protected:
     Settings loadFromDisk() { return loadFrom(folder()); }
     static Settings loadFrom(const QString& path)
     {
-        platform::QtSettingsStore store(path);
+        platform::IniSettingsStore store(path);
         platform::IniProfile profile(path + QStringLiteral("/profile.ini"));
         AppState state;
         LoadSettings(state, store, profile);
@@ -129,7 +129,7 @@ TEST_F(DamagedFiles, SettingsCutAtEveryByteLoadWhatIsLeftAndSaveWhole)
         const Settings expected = modelled.settings;
         AppState state;
         {
-            platform::QtSettingsStore store(runFolder);
+            platform::IniSettingsStore store(runFolder);
             platform::IniProfile profile(runFolder + QStringLiteral("/profile.ini"));
             LoadSettings(state, store, profile);
             EXPECT_EQ(describe(state.settings), describe(expected));

@@ -6,8 +6,10 @@
 
 namespace platform {
 
-// The CLIPBOARD selection of the X server, read over a connection of our own with a short wait
-// for its owner.
+// X11 only: works around Qt's clipboard read, which waits seconds with the event loop blocked
+// for a clipboard owner that does not answer. Reads the CLIPBOARD selection of the X server over
+// a connection of our own with a short wait for its owner. Off X11 there is nothing to open, and
+// the clipboard is Qt's alone.
 class X11Selection
 {
 public:

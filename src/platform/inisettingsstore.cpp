@@ -1,4 +1,4 @@
-#include "platform/qtsettingsstore.h"
+#include "platform/inisettingsstore.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -12,19 +12,19 @@ QString userConfigFolder()
         + QStringLiteral("/Tralumet 95");
 }
 
-QtSettingsStore::QtSettingsStore(QString folder) : m_folder(std::move(folder)) { }
+IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) { }
 
-QtSettingsStore::~QtSettingsStore()
+IniSettingsStore::~IniSettingsStore()
 {
     flush();
 }
 
-QString QtSettingsStore::fileName(const QString& application) const
+QString IniSettingsStore::fileName(const QString& application) const
 {
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".ini");
 }
 
-QtSettingsStore::File& QtSettingsStore::fileFor(const QString& application)
+IniSettingsStore::File& IniSettingsStore::fileFor(const QString& application)
 {
     const auto found = m_files.find(application);
     if (found != m_files.end())
@@ -32,8 +32,8 @@ QtSettingsStore::File& QtSettingsStore::fileFor(const QString& application)
     return *m_files.insert(application, File {readIniFile(fileName(application)), {}});
 }
 
-std::optional<QString> QtSettingsStore::read(const QString& application, const QString& section,
-                                             const QString& key, const QString& defaultText)
+std::optional<QString> IniSettingsStore::read(const QString& application, const QString& section,
+                                              const QString& key, const QString& defaultText)
 {
     const File& file = fileFor(application);
     for (auto it = file.pending.crbegin(); it != file.pending.crend(); ++it) {
@@ -47,13 +47,13 @@ std::optional<QString> QtSettingsStore::read(const QString& application, const Q
     return file.found.document.value(section, key).value_or(defaultText);
 }
 
-void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                            const QString& text)
+void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                             const QString& text)
 {
     fileFor(application).pending.append({section, key, text});
 }
 
-void QtSettingsStore::flush()
+void IniSettingsStore::flush()
 {
     for (auto it = m_files.begin(); it != m_files.end(); ++it) {
         File& file = it.value();

@@ -6,6 +6,9 @@ class QWidget;
 
 namespace platform {
 
+// X11 only: works around the hints Qt writes from the window flags, which for a dialog leave out
+// the decorations. Does nothing off X11, where the compositor decides the frame.
+//
 // The parts of a fixed-size window's frame that a window manager should give it besides the
 // title bar and a border: each one is asked for both as a function and as a decoration, since
 // window managers read one field or the other.

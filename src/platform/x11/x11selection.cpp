@@ -1,4 +1,4 @@
-#include "platform/x11selection.h"
+#include "platform/x11/x11selection.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "platform/filelock.h"
+#include "platform/ini/filelock.h"
 
 #include <QFile>
 #include <QThread>

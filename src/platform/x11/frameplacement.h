@@ -11,6 +11,10 @@ struct xcb_configure_notify_event_t;
 
 namespace platform {
 
+// X11 only: works around a frame that is known only after the window manager has framed the
+// window, while Qt places a window by its client area. Off X11 it adds nothing to Qt: a plain
+// move where the platform reports places (offscreen), nothing at all in a Wayland session.
+//
 // Places a top-level window with its frame's top-left, title bar included, at a given point and
 // tells where the frame is now. On X11 the frame is only known once the window manager has framed
 // the window (it announces the frame in _NET_FRAME_EXTENTS, after the window is mapped), so the

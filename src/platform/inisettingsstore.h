@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/inifile.h"
+#include "platform/ini/inifile.h"
 #include "platform/settingsstore.h"
 
 #include <QHash>
@@ -17,11 +17,11 @@ QString userConfigFolder();
 // cannot be read, or is far too large to be ours, is a failed store: it reads as a failure and is
 // never read; writes to a file too large replace it at flush, writes to anything else are lost.
 // The file is read once, at the first read, and written once per flush.
-class QtSettingsStore : public SettingsStore
+class IniSettingsStore : public SettingsStore
 {
 public:
-    explicit QtSettingsStore(QString folder = userConfigFolder());
-    ~QtSettingsStore() override;
+    explicit IniSettingsStore(QString folder = userConfigFolder());
+    ~IniSettingsStore() override;
 
     std::optional<QString> read(const QString& application, const QString& section,
                                 const QString& key, const QString& defaultText) override;

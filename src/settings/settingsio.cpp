@@ -1,7 +1,7 @@
-#include "app/settingsio.h"
+#include "settings/settingsio.h"
 
-#include "external/calclayout.h"
 #include "platform/settingsstore.h"
+#include "settings/calclayout.h"
 
 #include <algorithm>
 #include <array>

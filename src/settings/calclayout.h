@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings.h"
-#include "external/layoutentry.h"
+#include "settings/layoutentry.h"
+#include "settings/settings.h"
 
 // The program sets the calculator layout entry to the chosen layout for its run and puts back
 // what it found.

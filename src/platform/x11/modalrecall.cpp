@@ -1,4 +1,4 @@
-#include "platform/modalrecall.h"
+#include "platform/x11/modalrecall.h"
 
 #include <QApplication>
 #include <QEvent>
