@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtplatform.h"
 #include "app/sessionsignals.h"
 #include "commandline/commandline.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as processes: killed in its exit, started many times at once, and started
 # beside lock files and runtime folders that cannot be used.
 tralumet_add_test(test_system_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/processes_test.cpp)
