@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's controls lie whole inside its client area under each window manager, however
 // thick the frame it draws: the client area as the X server has it, each control where a screen
 // reader finds it.

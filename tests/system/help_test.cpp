@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document under each window manager: a link clicked with the mouse, and a link reached
 // with Tab and followed with Enter, both move the page; Back has nothing to go back to at first.
 #include "desktoptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists under each window manager, with real keys and buttons, read back as a screen
 // reader finds them: Home in a list with nothing selected, a type list refilled after it was
 // scrolled, and the right and middle buttons, which leave the typing where it was.

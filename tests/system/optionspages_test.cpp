@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Tab and Ctrl+Shift+Tab turn the options dialog's pages under each window manager, as a
 // click on the tab does: the page comes to the front, what was pending is applied, and the focus
 // leaves a page that went behind for the row of tabs.
