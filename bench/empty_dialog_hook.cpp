@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the program by bench/windows (LD_PRELOAD): F12 opens an empty QDialog from the
 // program's window, the reference for how long the program's own windows take to open. It is
 // the size of the options dialog and opened as the program opens its dialogs, modally.

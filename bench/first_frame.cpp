@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures what its user sees: the time until the first drawing reaches the
 // top-level window with the given title (the first X DAMAGE event on it), and the program's
 // resident memory a settled while later. The window is followed wherever a window manager

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the whole-process benchmarks (bench/startup, bench/idle, bench/windows): the X session
 # they measure in, the folders the programs keep their files in, and the statistics they print.
 # shellcheck shell=bash

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtplatform.h"
 #include "app/sessionsignals.h"
-#include "app/settings.h"
+#include "commandline/commandline.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
-#include "platform/modalrecall.h"
+#include "platform/x11/modalrecall.h"
+#include "settings/settings.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -29,6 +31,13 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // Before anything reaches for a display, the instance guard or a settings file.
+    const commandline::About about {
+        QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
+        QStringLiteral("Converts a number between metric and standard units.")};
+    if (const std::optional<int> status = commandline::answer(argc, argv, about))
+        return *status;
+
     preferX11OnWayland();
     // On X11 Qt draws a window through memory it shares with the server, and before each repaint
     // it waits for the server to have read the last one: a round trip, which wakes the program

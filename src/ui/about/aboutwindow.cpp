@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about/aboutwindow.h"
 
 #include "pictures/pictureengine.h"
-#include "platform/framecontrols.h"
 #include "platform/twips.h"
+#include "platform/x11/framecontrols.h"
 #include "ui/about/version.h"
 
 #include <QFontDatabase>
