@@ -282,16 +282,19 @@ public:
         return ::keyCodes(m_connection, keys);
     }
 
-    // Puts the pointer in the middle of the window (the keyboard follows it on a server with no
-    // window manager) and presses the keys, modifiers first, releasing them in reverse.
+    // Gives the window the keyboard where no window manager did (on a server with none, Qt takes
+    // a window for active only once it is given the focus) and presses the keys, modifiers
+    // first, releasing them in reverse.
     void press(xcb_window_t window, const std::vector<xcb_keycode_t>& codes)
     {
-        auto geometry = owned(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-        if (geometry)
-            xcb_warp_pointer(m_connection, XCB_NONE, window, 0, 0, 0, 0,
-                             int16_t(geometry->width / 2), int16_t(geometry->height / 2));
-        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        auto focus = owned(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        if (!focus || focus->focus != window) {
+            xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window,
+                                XCB_CURRENT_TIME);
+            free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection),
+                                           nullptr));
+        }
         for (const xcb_keycode_t code : codes)
             xcb_test_fake_input(m_connection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                                 0);
