@@ -146,7 +146,9 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
+INSTANTIATE_TEST_SUITE_P(Desktops, Sessions,
+                         testing::Values(Session::Openbox, Session::Weston, Session::WestonNative,
+                                         Session::MutterXWayland, Session::MutterNative),
                          sessionRowName);
 
 // The cases that need no input, in weston with its output on an X server and with no screen and
