@@ -148,6 +148,10 @@ bool Desktop::startRemoteDesktop(QString& error)
         error = QStringLiteral("mutter's remote desktop did not start: ") + started.errorMessage();
         return false;
     }
+    // The first key of a new virtual keyboard only brings its keymap to the clients: one goes
+    // down and up here, before any program runs.
+    remoteKey(0xffe1, true);
+    remoteKey(0xffe1, false);
     return true;
 }
 
