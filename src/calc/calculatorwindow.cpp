@@ -4,6 +4,7 @@
 #include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QActionGroup>
 #include <QGridLayout>
@@ -194,6 +195,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     buildKeys();
 
     showLayout(readCalcLayout(m_profile) == ScientificLayout ? Mode::Scientific : Mode::Standard);
+    TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
 }
 
 void CalculatorWindow::buildMenus()

@@ -1,5 +1,7 @@
 #include "ui/about/aboutwindow.h"
 
+#include "ui/titlebar/titlebar.h"
+
 #include "pictures/pictureengine.h"
 #include "platform/framecontrols.h"
 #include "platform/twips.h"
@@ -81,6 +83,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     cmdOk->setDefault(true);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    TitleBar::install(this, TitleBar::Button::Close);
 }
 
 void AboutWindow::setVisible(bool visible)

@@ -15,6 +15,7 @@
 #include "ui/main/picturebox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -72,6 +73,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     createPanel();
     createCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
     load();
 }
 

@@ -3,6 +3,7 @@
 #include "external/calculator.h"
 #include "platform/framecontrols.h"
 #include "ui/options/tabstrip.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,6 +35,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     // Filling ran the change handlers, which enabled Apply; nothing is pending yet.
     cmdApply->setEnabled(false);
     cmdOK->setFocus();
+    TitleBar::install(this, {});
 }
 
 void OptionsDialog::connectHandlers()
