@@ -140,7 +140,9 @@ TEST_P(ModalDialog, AMinimisedDialogComesBackWhenTheUserTurnsToTheMainWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ModalDialog,
-                         testing::Combine(testing::ValuesIn(windowManagers),
+                         testing::Combine(testing::Values(Session::Openbox, Session::Xfwm4,
+                                                          Session::Metacity,
+                                                          Session::MutterXWayland),
                                           testing::ValuesIn(dialogs)),
                          [](const auto& info) {
                              return std::string(sessionName(std::get<0>(info.param))) + "_"

@@ -312,8 +312,11 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
 INSTANTIATE_TEST_SUITE_P(Desktops, OptionsByKeyboard, testing::ValuesIn(allSessions),
                          sessionRowName);
 // Under weston the mouse goes to weston's own output, whose places are not those the program and
-// its screen reader see: the mouse cases run under the window managers.
-INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(windowManagers),
+// its screen reader see, and a native program knows no place on the screen: the mouse cases run
+// under the window managers and mutter's XWayland.
+INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse,
+                         testing::Values(Session::Openbox, Session::Xfwm4, Session::Metacity,
+                                         Session::MutterXWayland),
                          sessionRowName);
 
 } // namespace

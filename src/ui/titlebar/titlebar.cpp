@@ -79,7 +79,9 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), m_window
     if (window->layout()) {
         window->setContentsMargins(0, height, 0, 0);
     } else {
-        // Moved as they are, in their order: the focus chain stays the window's.
+        // Moved as they are, in their order: the focus chain stays the window's, and the control
+        // that is to have the focus keeps it.
+        QWidget* focus = window->focusWidget();
         m_client = new QWidget(window);
         m_client->setObjectName(QStringLiteral("clientArea"));
         for (QObject* child : window->children()) {
@@ -90,6 +92,8 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), m_window
             widget->setParent(m_client);
             widget->setHidden(hidden);
         }
+        if (focus)
+            focus->setFocus();
         const QSize size = window->size();
         m_client->resize(size);
         if (window->minimumSize() == window->maximumSize())
