@@ -392,7 +392,6 @@ QProcessEnvironment Desktop::programEnvironment() const
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
     if (!m_xauthority.isEmpty())
         environment.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
-    environment.insert(m_programVariables);
     if (isWeston() || isMutter()) {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
@@ -403,6 +402,7 @@ QProcessEnvironment Desktop::programEnvironment() const
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     }
+    environment.insert(m_programVariables);
     return environment;
 }
 

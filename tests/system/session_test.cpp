@@ -72,32 +72,59 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
 }
 
 // Copy puts the result on the session's clipboard, over nobody's, another program's or its own
-// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
-// clipboard's text and puts it back on a clipboard nobody owns.
+// text, for X and Wayland programs alike; Paste takes another program's text from it (an X one's
+// and a Wayland one's), and its own. A Wayland compositor keeps the clipboard's text and puts it
+// back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
+    // weston 10 passes the clipboard between X and Wayland programs badly (a read across can
+    // end weston itself): under weston the other programs are of the program's own kind.
+    const bool xPrograms = desktop->isMutter() || !desktop->native();
+    const bool waylandPrograms = desktop->isMutter() || desktop->native();
     Program* program = nullptr;
     ASSERT_NE(startMain(program), 0u);
     chooseInchesToCentimeters(*program);
+    const auto copiedReads = [&](const char* result) {
+        if (xPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == result; }))
+                << "X reads " << desktop->clipboardText() << program->errorOutput().constData();
+        }
+        if (waylandPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->waylandClipboardText() == result; }))
+                << "Wayland reads " << desktop->waylandClipboardText();
+        }
+    };
     desktop->typeText(QStringLiteral("12"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
-        << desktop->clipboardText();
+    copiedReads("30.48");
 
-    desktop->setClipboardText(QStringLiteral("2.5"));
-    ASSERT_EQ(desktop->clipboardText(), "2.5");
+    // weston 10 refuses a native program's later claims of the clipboard (tried with wl-copy
+    // and with the program's own second Copy): there the first Copy is all there is to read.
+    if (!xPrograms)
+        return;
+    {
+        desktop->setClipboardText(QStringLiteral("2.5"));
+        ASSERT_EQ(desktop->clipboardText(), "2.5");
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("6.35");
+    }
+
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    copiedReads("16.129");
 
-    desktop->pressKeys(QStringLiteral("ctrl+v"));
-    desktop->pressKeys(QStringLiteral("Return"));
-    desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    if (waylandPrograms) {
+        desktop->setWaylandClipboardText(QStringLiteral("4"));
+        ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("10.16");
+    }
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
