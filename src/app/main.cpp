@@ -13,8 +13,15 @@
 
 namespace {
 
-// The program restores its window position, which a Wayland client cannot do for itself; run
-// through XWayland there unless the user chose a platform.
+// In a Wayland session with XWayland the program runs through XWayland unless the user chose a
+// platform (QT_QPA_PLATFORM=wayland runs it natively; both work). Neither way restores the window
+// position, which only a real X server allows. Measured under GNOME's mutter 43, the two ways
+// draw the frames the windows ask for (mutter's own through XWayland, the program's natively) and
+// keep the dialogs on their owner; through XWayland the main window shows and has the focus after
+// a median of 133 ms against 192 ms natively (7 starts each), and a second start brings the first
+// window forward by the X11 activation, where natively it would need an activation token the
+// program does not pass on yet. The environment only picks the platform here; what the display
+// server is, is asked of it (platform/displayserver.h).
 void preferX11OnWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

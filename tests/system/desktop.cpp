@@ -349,6 +349,16 @@ bool Desktop::startWeston(QString& error)
     }
     // The pointer inside weston's output window, which then has the X server's focus.
     moveMouse(QPoint(640, 512));
+    // The empty output once weston's own shell has drawn it and it holds still.
+    if (native()) {
+        int steady = 0;
+        waitUntil([&] {
+            const QByteArray now = westonOutput();
+            steady = !now.isEmpty() && now == m_emptyOutput ? steady + 1 : 0;
+            m_emptyOutput = now;
+            return steady >= 5;
+        });
+    }
     return true;
 }
 
@@ -743,10 +753,9 @@ void Desktop::sendClientMessage(xcb_window_t window, const char* type, std::arra
 void Desktop::activate(xcb_window_t window)
 {
     if (native()) {
-        // A click into the window's title bar, which the program draws: its place is known only
-        // under mutter.
+        // A click into the window's title bar, which the program draws.
         const QRect frame = nativeGeometry(window);
-        if (isMutter() && frame.isValid())
+        if (frame.isValid())
             click(QPoint(frame.center().x(), frame.top() + 8));
         return;
     }

@@ -53,7 +53,8 @@
 // windows: a window is then a number the desktop gives a top-level object of the program's
 // accessibility tree, known by the program's process and the window's title, and the queries
 // answer from that tree (the title, shown or not, the active window for the focus); the place of
-// such a window is known only under mutter, and there only where mutter put it.
+// such a window is known under mutter where mutter put it, and under weston, with one window
+// shown, as the part of weston's output that differs from the empty one.
 // Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
 #include "support/waituntil.h"
 
@@ -295,6 +296,11 @@ private:
     xcb_window_t nativeActiveWindow();
     QRect nativeGeometry(xcb_window_t window);
     QString runTool(const QString& program, const QStringList& arguments);
+    // weston natively: its output as the X server of its x11 backend holds it, and the part of
+    // it that differs from the empty output.
+    QByteArray westonOutput();
+    QRect westonShownArea();
+    QByteArray m_emptyOutput;
     bool startSessionBus(QString& error);
     // Its standard error goes to `log` when one is given.
     QProcess* startProcess(const QString& program, const QStringList& arguments,

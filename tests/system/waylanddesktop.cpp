@@ -256,10 +256,47 @@ xcb_window_t Desktop::nativeActiveWindow()
     return 0;
 }
 
+QByteArray Desktop::westonOutput()
+{
+    // The pointer out of the way, in the corner, as when the empty output was taken.
+    moveMouse(QPoint(1279, 1023));
+    QByteArray pixels;
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        m_input,
+        xcb_get_image(m_input, XCB_IMAGE_FORMAT_Z_PIXMAP, m_inputRoot, 0, 0, 1280, 1024, ~0u),
+        nullptr);
+    if (image)
+        pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                            xcb_get_image_data_length(image));
+    free(image);
+    return pixels;
+}
+
+QRect Desktop::westonShownArea()
+{
+    // What differs from the empty output below weston's panel, whose clock moves.
+    const QByteArray now = westonOutput();
+    if (now.size() != m_emptyOutput.size() || now.isEmpty())
+        return {};
+    const int panel = 40;
+    QRect area;
+    const auto* a = reinterpret_cast<const quint32*>(now.constData());
+    const auto* b = reinterpret_cast<const quint32*>(m_emptyOutput.constData());
+    for (int y = panel; y < 1024; ++y)
+        for (int x = 0; x < 1280; ++x)
+            if ((a[y * 1280 + x] ^ b[y * 1280 + x]) & 0xffffff)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
 QRect Desktop::nativeGeometry(xcb_window_t window)
 {
     if (window == 0 || window > m_nativeWindows.size())
         return {};
+    // weston tells nobody where it put a window: with one window shown, it is what changed on
+    // the output.
+    if (!isMutter())
+        return westonShownArea();
     const NativeWindow& known = m_nativeWindows[window - 1];
     ScreenReader reader(known.pid);
     for (const Accessible& shown : reader.windows()) {

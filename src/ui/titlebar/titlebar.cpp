@@ -1,6 +1,7 @@
 #include "ui/titlebar/titlebar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -125,7 +126,9 @@ void TitleBar::placeWithin(QSize windowSize)
     for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
         right -= side;
         (*it)->setGeometry(right, 3, side, side);
-        right -= 2;
+        // Where a maximise button would stand stays empty: a click meant for one there does not
+        // minimise the window instead.
+        right -= 2 + (it == m_buttons.rbegin() ? side + 2 : 0);
     }
     raise();
 }
@@ -174,11 +177,30 @@ void TitleBar::paintEvent(QPaintEvent*)
 
 void TitleBar::mousePressEvent(QMouseEvent* event)
 {
-    // A move is the compositor's to make; a double-click is just a press here.
-    if (event->button() == Qt::LeftButton && m_window->windowHandle()) {
-        m_window->windowHandle()->startSystemMove();
+    // A press alone, or a double-click, does nothing: the window moves once the pointer moves.
+    if (event->button() == Qt::LeftButton) {
+        m_pressedAt = event->position().toPoint();
         event->accept();
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* event)
+{
+    // The move is the compositor's to make, and some start one only while the button is down.
+    if ((event->buttons() & Qt::LeftButton) && m_pressedAt
+        && (event->position().toPoint() - *m_pressedAt).manhattanLength()
+            >= QApplication::startDragDistance()
+        && m_window->windowHandle()) {
+        m_pressedAt.reset();
+        m_window->windowHandle()->startSystemMove();
+    }
+    event->accept();
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressedAt.reset();
+    event->accept();
 }

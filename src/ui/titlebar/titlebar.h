@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QWidget>
+#include <optional>
 
 class QAbstractButton;
 
@@ -11,8 +12,8 @@ class QAbstractButton;
 // fixed-size window ends the program under weston) and a title cut short by them. There a
 // fixed-size window draws its own title bar instead: the icon, the whole title and the buttons it
 // asks for, the active window's in the highlight colours. Dragged, it moves the window through the
-// compositor; it has no maximise, and a double-click does nothing. Elsewhere the window manager
-// draws the frame and this does nothing.
+// compositor; it has no maximise, and a click or a double-click on it does nothing. Elsewhere the
+// window manager draws the frame and this does nothing.
 class TitleBar : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,6 +43,7 @@ private:
     QWidget* m_window;
     QWidget* m_client = nullptr;
     QList<QAbstractButton*> m_buttons;
+    std::optional<QPoint> m_pressedAt;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TitleBar::Buttons)
