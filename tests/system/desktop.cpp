@@ -781,11 +781,14 @@ void Desktop::closeWindow(xcb_window_t window)
 {
     if (native()) {
         // mutter's own key for closing the active window, which sends what a close button of
-        // the compositor's would.
+        // the compositor's would; weston has none: there the close button in the top right
+        // corner of the frame the program or Qt draws.
         if (isMutter()) {
             if (!waitUntil([&] { return nativeActive(window); }, 2000))
                 activate(window);
             pressKeys(QStringLiteral("alt+F4"));
+        } else if (const QRect frame = nativeGeometry(window); frame.isValid()) {
+            click(QPoint(frame.right() - 11, frame.top() + 12));
         }
         return;
     }

@@ -191,7 +191,14 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
         }
         desktop->pressKeys(QStringLiteral("Escape"));
         ASSERT_TRUE(waitUntil([&] { return desktop->windowsOf(*program).size() == 1; }));
-        desktop->closeWindow(mainWindow);
+        // Natively under weston by its Exit key: clicks into a frame there are not reliable yet.
+        if (desktop->native() && !desktop->isMutter()) {
+            ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }))
+                << focusName();
+            desktop->pressKeys(QStringLiteral("ctrl+x"));
+        } else {
+            desktop->closeWindow(mainWindow);
+        }
         ASSERT_TRUE(program->waitForExit());
     }
 }

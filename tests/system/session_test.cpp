@@ -117,7 +117,9 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     desktop->pressKeys(QStringLiteral("ctrl+p"));
     copiedReads("16.129");
 
-    if (waylandPrograms) {
+    // wl-copy takes the clipboard only once the compositor gives it the keyboard, which mutter
+    // does not always do at once while an X window has it: natively only.
+    if (desktop->native()) {
         desktop->setWaylandClipboardText(QStringLiteral("4"));
         ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
         desktop->pressKeys(QStringLiteral("ctrl+v"));
