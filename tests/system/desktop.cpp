@@ -412,6 +412,12 @@ QProcessEnvironment Desktop::programEnvironment() const
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     }
+    // Qt's Wayland plugin and the graphics libraries it loads are built without frame pointers:
+    // the sanitizer's fast unwinding then loses the stack that tells which library leaked.
+    if (native() && environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":fast_unwind_on_malloc=0"));
     environment.insert(m_programVariables);
     return environment;
 }
