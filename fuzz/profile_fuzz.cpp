@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the profile the calculator layout lives in.
-#include "external/calclayout.h"
 #include "fuzzsupport.h"
 #include "platform/iniprofile.h"
+#include "settings/calclayout.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtplatform.h"
 #include "app/sessionsignals.h"
-#include "app/settings.h"
+#include "commandline/commandline.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
-#include "platform/modalrecall.h"
+#include "platform/x11/modalrecall.h"
+#include "settings/settings.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -21,7 +23,7 @@ namespace {
 // a median of 133 ms against 192 ms natively (7 starts each), and a second start brings the first
 // window forward by the X11 activation, where natively it would need an activation token the
 // program does not pass on yet. The environment only picks the platform here; what the display
-// server is, is asked of it (platform/displayserver.h).
+// server is, is asked of it (platform/x11/displayserver.h).
 void preferX11OnWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -36,6 +38,13 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // Before anything reaches for a display, the instance guard or a settings file.
+    const commandline::About about {
+        QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
+        QStringLiteral("Converts a number between metric and standard units.")};
+    if (const std::optional<int> status = commandline::answer(argc, argv, about))
+        return *status;
+
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredStandardIcons);

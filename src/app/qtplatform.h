@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/iniprofile.h"
+#include "platform/inisettingsstore.h"
 #include "platform/platform.h"
 #include "platform/processstarter.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtfiledialog.h"
 #include "platform/qtmessagebox.h"
-#include "platform/qtsettingsstore.h"
 #include "ui/help/helpviewerengine.h"
 
 // The real services of the desktop, owned in one place for the program's run.
@@ -22,7 +23,7 @@ public:
 private:
     platform::QtMessageBox m_messages;
     platform::QtClipboard m_clipboard;
-    platform::QtSettingsStore m_store;
+    platform::IniSettingsStore m_store;
     platform::IniProfile m_profile;
     platform::ProcessStarter m_starter;
     HelpViewerEngine m_help {m_messages};

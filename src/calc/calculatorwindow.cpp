@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
 
-#include "external/layoutentry.h"
 #include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
+#include "settings/layoutentry.h"
 #include "ui/titlebar/titlebar.h"
 
 #include <QActionGroup>

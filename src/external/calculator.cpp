@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "external/calculator.h"
 
-#include "external/layoutentry.h"
+#include "settings/layoutentry.h"
 
 #include <QFileInfo>
 #include <exception>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/settings.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 class QWidget;
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/iniprofile.h"
 
-#include "platform/inifile.h"
+#include "platform/ini/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>

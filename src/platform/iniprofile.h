@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/inisettingsstore.h"
 #include "platform/profile.h"
-#include "platform/qtsettingsstore.h"
 
 namespace platform {
 

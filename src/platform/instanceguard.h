@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/filelock.h"
+#include "platform/ini/filelock.h"
 
 #include <QObject>
 #include <QString>

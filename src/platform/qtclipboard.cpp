@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtclipboard.h"
 
-#include "platform/x11selection.h"
+#include "platform/x11/x11selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
 
-#include "external/calclayout.h"
 #include "fakes/fakeplatform.h"
+#include "settings/calclayout.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,5 @@
-#include "platform/filelock.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ini/filelock.h"
 #include "platform/instanceguard.h"
 
 #include <QDir>

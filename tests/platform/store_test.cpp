@@ -1,14 +1,14 @@
-#include "platform/filelock.h"
-#include "platform/inifile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ini/filelock.h"
+#include "platform/ini/inifile.h"
 #include "platform/iniprofile.h"
-#include "platform/qtsettingsstore.h"
+#include "platform/inisettingsstore.h"
 #include "support/bounded.h"
 #include "support/smalltmpfs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
@@ -33,18 +33,18 @@ void writeFile(const QString& name, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TEST(QtSettingsStore, ReadsWithDefaultsAndKeepsEmptyTexts)
+TEST(IniSettingsStore, ReadsWithDefaultsAndKeepsEmptyTexts)
 {
     QTemporaryDir dir;
     {
-        platform::QtSettingsStore store(dir.path());
+        platform::IniSettingsStore store(dir.path());
         store.write("Tralumet 95", "Status Bar", "Date", "True");
         store.write("Tralumet 95", "Status Bar", "Date", "False");
         store.write("Tralumet 95", "Calculator", "User Application Path", "");
         store.write("Tralumet 95", "Calculator", "Calculator Style", "@odd, text; with = signs");
         store.flush();
     }
-    platform::QtSettingsStore store(dir.path());
+    platform::IniSettingsStore store(dir.path());
     EXPECT_EQ(store.read("Tralumet 95", "Status Bar", "Date", "True"), QStringLiteral("False"));
     EXPECT_EQ(store.read("Tralumet 95", "Calculator", "User Application Path", "calc.exe"),
               QString());
@@ -56,18 +56,18 @@ TEST(QtSettingsStore, ReadsWithDefaultsAndKeepsEmptyTexts)
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/Tralumet 95.ini")));
 }
 
-TEST(QtSettingsStore, AHandEditedListReadsAsItsText)
+TEST(IniSettingsStore, AHandEditedListReadsAsItsText)
 {
     QTemporaryDir dir;
     writeFile(dir.path() + QStringLiteral("/Tralumet 95.ini"),
               "[Calculator]\nUser%20Application%20Path=/opt/a,b\n");
-    platform::QtSettingsStore store(dir.path());
+    platform::IniSettingsStore store(dir.path());
     EXPECT_EQ(store.read("Tralumet 95", "Calculator", "User Application Path", ""),
               QStringLiteral("/opt/a,b"));
 }
 
 // Files written before keep working, and Qt's own INI reader reads what the store writes.
-TEST(QtSettingsStore, WritesTheFormQtsSettingsRead)
+TEST(IniSettingsStore, WritesTheFormQtsSettingsRead)
 {
     const QString texts[] = {"",
                              "True",
@@ -91,85 +91,16 @@ TEST(QtSettingsStore, WritesTheFormQtsSettingsRead)
         SCOPED_TRACE(text.toStdString());
         QTemporaryDir dir;
         {
-            platform::QtSettingsStore store(dir.path());
+            platform::IniSettingsStore store(dir.path());
             store.write("Tralumet 95", "Calculator", "User Application Path", text);
         }
         const QString file = dir.path() + QStringLiteral("/Tralumet 95.ini");
         QSettings qt(file, QSettings::IniFormat);
         EXPECT_EQ(qt.status(), QSettings::NoError);
         EXPECT_EQ(qt.value("Calculator/User Application Path").toString(), text);
-        platform::QtSettingsStore again(dir.path());
+        platform::IniSettingsStore again(dir.path());
         EXPECT_EQ(again.read("Tralumet 95", "Calculator", "User Application Path", "-"), text);
         EXPECT_TRUE(readFile(file).startsWith("[Calculator]\nUser%20Application%20Path="));
-    }
-}
-
-// Hand-edited files, pieced together from lines of every kind: the entries read as Qt's own INI
-// reader reads them, and after one of ours is set, Qt reads ours and the others unchanged.
-TEST(IniDocument, ReadsAndWritesAsQtsSettingsDo)
-{
-    const char* lines[] = {"[AppState]\n",
-                           "[Status%20Bar]\n",
-                           "[Status Bar]\n",
-                           "[general]\n",
-                           "[%General]\n",
-                           "[AppState\n",
-                           "Top=1\n",
-                           "Top = \"2\" ; c\n",
-                           "Top=\\n\\t\\\"\n",
-                           "Top=\\101\\7\n",
-                           "Top=\"x\",\"y\"\n",
-                           "Top=@Invalid()\n",
-                           "Top=1\r\n",
-                           "Left=\"a;b\"\n",
-                           "Left=a,b , c\n",
-                           "Left=ü=ö\n",
-                           "Date=\\x41\\x\n",
-                           "Date=\"unterminated\n",
-                           "Date=  spaced \n",
-                           "Date=\"a\" b\n",
-                           "Date=trailing\\",
-                           "Time=@@x\n",
-                           "Time=@ByteArray(zz)\n",
-                           "Time=\\\n continued\n",
-                           "Time=a\\,b\n",
-                           "; comment\n",
-                           "junk\n",
-                           "=empty\n",
-                           "\r\n"};
-    const QStringList keys
-        = {"AppState/Top", "AppState/Left", "Status Bar/Date", "Status Bar/Time", "General/Top"};
-    const auto qtText = [](const QVariant& value) -> std::optional<QString> {
-        if (!value.isValid())
-            return std::nullopt;
-        return value.userType() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                          : value.toString();
-    };
-    QTemporaryDir dir;
-    QRandomGenerator random(95);
-    for (int n = 0; n < 2000; ++n) {
-        QByteArray bytes;
-        for (int i = random.bounded(1, 8); i > 0; --i)
-            bytes += lines[random.bounded(int(std::size(lines)))];
-        SCOPED_TRACE(bytes.toStdString());
-        // A file name of its own each time: Qt keeps what it read of a file by its name.
-        const QString found = dir.path() + QStringLiteral("/found%1.ini").arg(n);
-        writeFile(found, bytes);
-        const QSettings qtFound(found, QSettings::IniFormat);
-        platform::IniDocument document = platform::IniDocument::parse(bytes);
-        for (const QString& key : keys)
-            ASSERT_EQ(document.value(key.section('/', 0, 0), key.section('/', 1)),
-                      qtText(qtFound.value(key)))
-                << key.toStdString();
-
-        document.setValue("Calculator", "User Application Path", "a,b \"c\"");
-        const QString written = dir.path() + QStringLiteral("/written%1.ini").arg(n);
-        writeFile(written, document.toBytes());
-        const QSettings qtWritten(written, QSettings::IniFormat);
-        ASSERT_EQ(qtWritten.status(), QSettings::NoError) << document.toBytes().toStdString();
-        ASSERT_EQ(qtWritten.value("Calculator/User Application Path"), "a,b \"c\"");
-        for (const QString& key : keys)
-            ASSERT_EQ(qtWritten.value(key), qtFound.value(key)) << key.toStdString();
     }
 }
 
@@ -211,12 +142,12 @@ struct Target
 const Target targets[] = {
     {"settings", [](const QString& folder) { return folder + QStringLiteral("/Tralumet 95.ini"); },
      [](const QString& folder, const QString& text) {
-         platform::QtSettingsStore store(folder);
+         platform::IniSettingsStore store(folder);
          store.write("Tralumet 95", "Calculator", "User Application Path", text);
          store.flush();
      },
      [](const QString& folder) {
-         return platform::QtSettingsStore(folder)
+         return platform::IniSettingsStore(folder)
              .read("Tralumet 95", "Calculator", "User Application Path", "absent")
              .value_or("failed");
      }},

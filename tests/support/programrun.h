@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "fakes/fakeplatform.h"
 #include "platform/iniprofile.h"
-#include "platform/qtsettingsstore.h"
+#include "platform/inisettingsstore.h"
 #include "ui/main/mainwindow.h"
 
 // A whole run of the program on the real store and profile in `folder`, everything else faked.
@@ -16,7 +17,7 @@ struct ProgramRun
           window(services, state)
     { }
     fakes::FakePlatform fake;
-    platform::QtSettingsStore store;
+    platform::IniSettingsStore store;
     platform::IniProfile profile;
     platform::Platform services;
     AppState state;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a Desktop that only Wayland sessions have: GNOME's mutter with its remote-desktop
 // input, and the windows of programs that are Wayland clients, as their accessibility trees show
 // them. See desktop.h.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about/aboutwindow.h"
 
 #include "ui/titlebar/titlebar.h"
 
 #include "pictures/pictureengine.h"
-#include "platform/framecontrols.h"
 #include "platform/twips.h"
+#include "platform/x11/framecontrols.h"
 #include "ui/about/version.h"
 
 #include <QFontDatabase>

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/mainwindow.h"
 
-#include "app/settingsio.h"
 #include "convert/catalogue.h"
 #include "convert/conversion.h"
 #include "convert/format.h"
-#include "external/calclayout.h"
 #include "external/help.h"
 #include "pictures/pictureengine.h"
-#include "platform/frameplacement.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
+#include "platform/x11/frameplacement.h"
+#include "settings/calclayout.h"
+#include "settings/settingsio.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/listbox.h"
 #include "ui/main/picturebox.h"
@@ -278,6 +279,8 @@ void MainWindow::groupChosen()
         // Emptying the type list is not a choice of type.
         const QSignalBlocker blocker(lstType);
         lstType->clear();
+        // An emptied list box starts again at its first row; Qt would keep the scroll position.
+        lstType->scrollToTop();
     }
     clear();
     const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ini/filelock.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+} // namespace
+
+FileLock::FileLock(QString fileName) : m_fileName(std::move(fileName)) { }
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+FileLock::Result FileLock::tryLock()
+{
+    if (m_fd >= 0)
+        return Result::Locked;
+    const QByteArray path = QFile::encodeName(m_fileName);
+    const auto fail = [this](const char* what) {
+        m_error = QStringLiteral("%1: %2").arg(m_fileName, QString::fromLocal8Bit(what));
+        return Result::Failed;
+    };
+    // A holder that releases removes the file; one retry per such race is plenty.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // Not through a symlink, and never blocking on a pipe put there.
+        const int fd = ::open(path.constData(),
+                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return fail(std::strerror(errno));
+        struct stat opened = {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return fail("not a regular file");
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK || error == EINTR)
+                return Result::Busy;
+            return fail(std::strerror(error));
+        }
+        // The lock counts only on the file that still has the name: the previous holder may
+        // have removed it between our open and our lock.
+        struct stat named = {};
+        if (::stat(path.constData(), &named) == 0 && sameFile(opened, named)) {
+            m_fd = fd;
+            m_error.clear();
+            return Result::Locked;
+        }
+        ::close(fd);
+    }
+    return Result::Busy;
+}
+
+FileLock::Result FileLock::lock(std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const Result result = tryLock();
+        if (result != Result::Busy || std::chrono::steady_clock::now() >= deadline) {
+            if (result == Result::Busy)
+                m_error = QStringLiteral("%1: held by another process").arg(m_fileName);
+            return result;
+        }
+        QThread::msleep(5);
+    }
+}
+
+void FileLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray path = QFile::encodeName(m_fileName);
+    struct stat held = {};
+    struct stat named = {};
+    if (::fstat(m_fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(held, named))
+        ::unlink(path.constData());
+    ::close(std::exchange(m_fd, -1));
+}
+
+} // namespace platform

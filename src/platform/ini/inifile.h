@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ini/inidocument.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <chrono>
+
+namespace platform {
+
+// INI documents on disk, read and written here without QSettings: its lock file waits without a
+// bound, and its writes may replace a file with one that was cut short.
+
+// What a settings or profile file found on disk is fit for. Our files hold a few hundred bytes;
+// anything far larger, or anything that is not a regular file (a directory, a pipe, a device such
+// as /dev/zero behind a symlink), is not read: a pipe would block the start for ever, and a huge
+// file would be read whole into memory and written back whole at exit.
+enum class IniFileState { Missing, Usable, TooLarge, NotAFile, Unreadable };
+
+constexpr qint64 MaxIniFileSize = 1024 * 1024;
+
+// How long a write waits for another process's write to the same file before it is given up.
+constexpr std::chrono::milliseconds IniLockWait {1000};
+
+struct IniFile
+{
+    IniFileState state = IniFileState::Missing;
+    // Empty unless the file is usable.
+    IniDocument document;
+};
+
+// Reads the file at most once, and only when it is a regular file within the size bound.
+IniFile readIniFile(const QString& fileName);
+
+struct IniEntry
+{
+    QString section;
+    QString key;
+    QString text;
+};
+
+// Sets `entries` in the file, keeping what else it holds. The file is replaced in one step, and
+// only by a new one that was written and flushed whole; a file that could not be read, or whose
+// writer still holds its lock after IniLockWait, is left alone. A file too large to read is
+// replaced by one with `entries` alone, as is one that would outgrow the bound with them: a file
+// written here is always one that reads. False when nothing was written.
+bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries);
+
+} // namespace platform

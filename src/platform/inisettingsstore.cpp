@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/inisettingsstore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <utility>
+
+namespace platform {
+
+QString userConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tralumet 95");
+}
+
+IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) { }
+
+IniSettingsStore::~IniSettingsStore()
+{
+    flush();
+}
+
+QString IniSettingsStore::fileName(const QString& application) const
+{
+    return m_folder + QLatin1Char('/') + application + QStringLiteral(".ini");
+}
+
+IniSettingsStore::File& IniSettingsStore::fileFor(const QString& application)
+{
+    const auto found = m_files.find(application);
+    if (found != m_files.end())
+        return *found;
+    return *m_files.insert(application, File {readIniFile(fileName(application)), {}});
+}
+
+std::optional<QString> IniSettingsStore::read(const QString& application, const QString& section,
+                                              const QString& key, const QString& defaultText)
+{
+    const File& file = fileFor(application);
+    for (auto it = file.pending.crbegin(); it != file.pending.crend(); ++it) {
+        if (it->section == section && it->key == key)
+            return it->text;
+    }
+    // A file with a damaged line still gives the entries around it: only a file that cannot be
+    // read is a failed store.
+    if (file.found.state != IniFileState::Missing && file.found.state != IniFileState::Usable)
+        return std::nullopt;
+    return file.found.document.value(section, key).value_or(defaultText);
+}
+
+void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                             const QString& text)
+{
+    fileFor(application).pending.append({section, key, text});
+}
+
+void IniSettingsStore::flush()
+{
+    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+        File& file = it.value();
+        if (file.pending.isEmpty())
+            continue;
+        // A failed write loses this run's changes and leaves the file as it was.
+        QDir().mkpath(m_folder);
+        updateIniFile(fileName(it.key()), std::exchange(file.pending, {}));
+    }
+}
+
+} // namespace platform
