@@ -1,5 +1,7 @@
 # cmake -DLRELEASE=... -DTS_FILE=... -DQM_FILE=... -P checkfinished.cmake
 # Fails unless lrelease reports every entry of TS_FILE finished.
+get_filename_component(qm_folder ${QM_FILE} DIRECTORY)
+file(MAKE_DIRECTORY ${qm_folder})
 execute_process(COMMAND ${LRELEASE} ${TS_FILE} -qm ${QM_FILE}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE result)
 message("${report}")

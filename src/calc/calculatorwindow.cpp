@@ -165,7 +165,11 @@ QColor roleColor(Role role)
 QString toolTipFor(const char* name, const QString& keys)
 {
     const QString text = QCoreApplication::translate("CalculatorWindow", name);
-    const QString shown = keys.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    QString shown = keys.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    // A named key as the desktop's language writes it ("Strg+L"); a character as it is typed.
+    if (shown.size() > 1)
+        shown = QKeySequence::fromString(shown, QKeySequence::PortableText)
+                    .toString(QKeySequence::NativeText);
     return shown.isEmpty() ? text : text + QStringLiteral(" (") + shown + QLatin1Char(')');
 }
 

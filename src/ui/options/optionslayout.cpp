@@ -115,13 +115,19 @@ void OptionsDialog::createControls()
     m_placeGroup->addButton(optTBplace[2], 2);
 
     QWidget* calculatorPage = picTab[3];
-    optUseWinCalc = place(new QRadioButton(tr("Use Windows"), calculatorPage), "optUseWinCalc", 120,
-                          0, 1335, 255);
-    lblWinCalc
-        = place(new QLabel(tr("Calculator"), calculatorPage), "lblWinCalc", 390, 240, 855, 255);
-    optUseApp
-        = place(new QRadioButton(tr("Use this"), calculatorPage), "optUseApp", 1800, 0, 1335, 255);
-    lblApp = place(new QLabel(tr("Application"), calculatorPage), "lblApp", 2085, 240, 990, 255);
+    optUseWinCalc
+        = place(new QRadioButton(tr("Use Windows", "first line of: Use Windows Calculator"),
+                                 calculatorPage),
+                "optUseWinCalc", 120, 0, 1335, 255);
+    lblWinCalc = place(
+        new QLabel(tr("Calculator", "second line of: Use Windows Calculator"), calculatorPage),
+        "lblWinCalc", 390, 240, 855, 255);
+    optUseApp = place(
+        new QRadioButton(tr("Use this", "first line of: Use this Application"), calculatorPage),
+        "optUseApp", 1800, 0, 1335, 255);
+    lblApp = place(
+        new QLabel(tr("Application", "second line of: Use this Application"), calculatorPage),
+        "lblApp", 2085, 240, 990, 255);
     m_calculatorGroup = new QButtonGroup(this);
     m_calculatorGroup->addButton(optUseWinCalc);
     m_calculatorGroup->addButton(optUseApp);
