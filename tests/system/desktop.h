@@ -178,6 +178,10 @@ public:
     QString setting(const QString& key) const;
     QByteArray settingsText() const;
 
+    // The locale of the programs started from now on ("de_DE.UTF-8"): their language and number
+    // formats. Without one they speak the programs' own English.
+    void useLocale(const QString& locale) { m_locale = locale; }
+
     Program& start(Program::Kind kind, const QStringList& arguments = {});
     // Another helper program started in the desktop's environment (xclip, say).
     Program& startTool(const QString& program, const QStringList& arguments);
@@ -262,6 +266,7 @@ private:
     QString m_display;
     QString m_waylandDisplay;
     QString m_sessionBus;
+    QString m_locale;
     QTemporaryDir m_home;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
