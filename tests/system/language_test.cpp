@@ -116,6 +116,61 @@ TEST_P(GermanSession, ConvertsCopiesClearsAndExitsByItsGermanAccessKeys)
     EXPECT_EQ(desktop->setting(QStringLiteral("Calculator/User Application Path")), "calc.exe");
 }
 
+TEST_P(GermanSession, TabGoesRoundEachOptionsPageAsInEnglish)
+{
+    Program& program = desktop->start(Program::Main);
+    const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(window, 0u) << program.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(window));
+    ASSERT_TRUE(desktop->waitUntilFocused(window));
+    reader = std::make_unique<ScreenReader>(program);
+    ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Umrechnungsgruppe"); }));
+    desktop->pressKeys(QStringLiteral("ctrl+o"));
+    const xcb_window_t options
+        = desktop->waitForWindow(program, QStringLiteral("Tralumet 95 – Optionen"));
+    ASSERT_NE(options, 0u);
+    ASSERT_TRUE(desktop->waitUntilSettled(options));
+    // A control by its name and role: the tab and the check box of the status bar share a name.
+    const auto focus = [&] {
+        const std::optional<Accessible> f = reader->focused();
+        return f ? f->name + QStringLiteral(" [") + f->role + QLatin1Char(']')
+                 : QStringLiteral("(none)");
+    };
+    const auto pressAndFollow = [&](const QString& keys, const QString& before) {
+        desktop->pressKeys(keys);
+        QString after;
+        waitUntil([&] { return (after = focus()) != before; }, 3000);
+        return after == before ? QStringLiteral("(unchanged)") : after;
+    };
+    ASSERT_TRUE(waitUntil([&] { return focus() == QLatin1String("OK [push button]"); })) << focus();
+    EXPECT_EQ(pressAndFollow(QStringLiteral("Tab"), QStringLiteral("OK [push button]")),
+              "Abbrechen [push button]");
+    QString at = pressAndFollow(QStringLiteral("Tab"), QStringLiteral("Abbrechen [push button]"));
+    EXPECT_EQ(at, "Statusleiste [page tab list]");
+    // Per page, from its tab, Tab by Tab back to it: the English rounds in German words.
+    const QStringList rounds[] = {
+        {"Statusleiste [check box]", "Uhrzeit [check box]", "Datum [check box]", "OK [push button]",
+         "Abbrechen [push button]", "Statusleiste [page tab list]"},
+        {"Oben [radio button]", "Symbolleiste [check box]", "OK [push button]",
+         "Abbrechen [push button]", "Symbolleiste [page tab list]"},
+        {"Standard [radio button]", "Windows- [radio button]", "OK [push button]",
+         "Abbrechen [push button]", "Rechner [page tab list]"},
+    };
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page + 1);
+        if (page > 0)
+            at = pressAndFollow(QStringLiteral("Right"), at);
+        QStringList visited;
+        for (qsizetype i = 0; i < rounds[page].size(); ++i)
+            visited << (at = pressAndFollow(QStringLiteral("Tab"), at));
+        EXPECT_EQ(visited, rounds[page]);
+    }
+    desktop->pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return desktop->windowsOf(program).size() == 1; }));
+    desktop->closeWindow(window);
+    ASSERT_TRUE(program.waitForExit());
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, GermanSession, testing::ValuesIn(windowManagers),
                          sessionRowName);
 
