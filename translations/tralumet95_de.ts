@@ -545,7 +545,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Metric Tons to Tons</source>
-        <translation>metrische Tonnen in US-Tonnen</translation>
+        <translation>Metrische Tonnen in US-Tonnen</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
