@@ -495,7 +495,7 @@ void MainWindow::paste()
     run(Command::Clear);
     txtInput->setInputMaxLength(PasteLimit);
     txtInput->setText(text);
-    txtInput->setInputMaxLength(10);
+    txtInput->setInputMaxLength(InputBox::InputLength);
 }
 
 void MainWindow::copy()

@@ -13,6 +13,9 @@ class InputBox : public QLineEdit
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
+    // The characters a number typed or assigned may have, unless set otherwise for a while.
+    static constexpr int InputLength = 10;
+
     // Keys the window's shortcuts own; they come before the box's own editing keys.
     void setProgramKeys(const QList<QKeyCombination>& keys);
     // The maximum length as the program sees it: it limits assigned text and typing, and lowering
@@ -40,5 +43,5 @@ private:
     void fitInputMaxLength();
 
     QList<QKeyCombination> m_programKeys;
-    int m_inputMaxLength = 10;
+    int m_inputMaxLength = InputLength;
 };

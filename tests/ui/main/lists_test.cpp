@@ -60,7 +60,7 @@ TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
         QListWidget* groups = list("lstGroup");
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, modifiers, rowCenter(groups, 1));
         EXPECT_EQ(selectedRow(groups), 1);
-        EXPECT_EQ(window->ConvType, 200);
+        EXPECT_EQ(window->convType(), 200);
         EXPECT_EQ(list("lstType")->count(), 12);
         EXPECT_EQ(selectedRow(list("lstType")), -1);
         EXPECT_FALSE(input()->isEnabled());
