@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Clear entry</source>
-        <translation>Effacer l'entrée</translation>
+        <translation>Effacer l&apos;entrée</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Angle unit</source>
-        <translation>Unité d'angle</translation>
+        <translation>Unité d&apos;angle</translation>
     </message>
     <message>
         <source>Memory in use</source>

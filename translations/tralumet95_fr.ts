@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows 95.</source>
-        <translation>Un convertisseur d'unités métriques / anglo-saxonnes pour Windows 95.</translation>
+        <translation>Un convertisseur d&apos;unités métriques / anglo-saxonnes pour Windows 95.</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The Tralumet 95 developers</source>
-        <translation>L'équipe Tralumet 95</translation>
+        <translation>L&apos;équipe Tralumet 95</translation>
     </message>
     <message>
         <source>E-Mail:</source>
@@ -74,7 +74,7 @@ Cliquez sur OK pour rechercher le programme.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
@@ -108,14 +108,14 @@ Cliquez sur OK pour rechercher le programme.</translation>
 
 It was looked for in:
 %2</source>
-        <translation>Le fichier d'aide « %1 » est introuvable.
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.
 
 Il a été cherché dans :
 %2</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation>Ce n'est pas un fichier.</translation>
+        <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The file is too large.</source>
@@ -129,7 +129,7 @@ Il a été cherché dans :
         <source>Cannot read the help file &quot;%1&quot;.
 
 %2</source>
-        <translation>Impossible de lire le fichier d'aide « %1 ».
+        <translation>Impossible de lire le fichier d&apos;aide « %1 ».
 
 %2</translation>
     </message>
@@ -266,7 +266,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>The program&apos;s icon</source>
-        <translation>L'icône du programme</translation>
+        <translation>L&apos;icône du programme</translation>
     </message>
     <message>
         <source>Please select a conversion type.</source>
@@ -295,11 +295,11 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation>Barre d'état</translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Change Status Bar Options</source>
-        <translation>Modifier les options de la barre d'état</translation>
+        <translation>Modifier les options de la barre d&apos;état</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -307,7 +307,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Change ToolBar Options</source>
-        <translation>Modifier les options de la barre d'outils</translation>
+        <translation>Modifier les options de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -331,7 +331,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Status Bar Visible</source>
-        <translation>Barre d'état</translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Show Date</source>
@@ -343,7 +343,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Tool Bar Visible</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Tool Bar on Top</source>
@@ -731,7 +731,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     <name>main</name>
     <message>
         <source>Tralumet 95 is already running</source>
-        <translation>Tralumet 95 est déjà en cours d'exécution</translation>
+        <translation>Tralumet 95 est déjà en cours d&apos;exécution</translation>
     </message>
 </context>
 </TS>
