@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DLRELEASE=... -DTS_FILE=... -DQM_FILE=... -P checkfinished.cmake
 # Fails unless lrelease reports every entry of TS_FILE finished.
 get_filename_component(qm_folder ${QM_FILE} DIRECTORY)

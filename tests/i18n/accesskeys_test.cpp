@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In every language, no two items of a menu and no two captions of a window share an access key,
 // and every caption that has an access key in English has one in the translation.
 #include "calc/calculatorwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window, in every language, fits the control that shows it. The places and
 // sizes are fixed in twips; a translation that does not fit needs a shorter wording.
 #include "calc/calculatorwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language both programs speak, chosen from the user's list of languages, and what stays the
 // same whatever the language.
 #include "calc/calculatorwindow.h"

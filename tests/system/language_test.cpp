@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a German session, driven by the keyboard alone with its German access keys, as a
 // German user meets it: the captions and names a screen reader reads, the number in the locale's
 // form, the clipboard and the saved settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools find in each window: a name on every control, and the conversion panel
 // read out by the captions that describe it.
 #include "fakes/fakeplatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command layer of the main window: menus, toolbar, popup menu, shortcut keys, clipboard.
 #include "ui/main/mainwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists answer the mouse and the keyboard as list boxes do: every left click on a row is a
 // choice, a right press is none, and a click never leaves a list with nothing selected.
 #include "support/mainwindowfixture.h"

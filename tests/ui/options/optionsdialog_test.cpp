@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog over the real main window, with the fake platform.
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
