@@ -88,6 +88,28 @@ std::optional<Accessible> ScreenReader::focused()
     return result;
 }
 
+std::vector<Accessible> ScreenReader::shownIn(const QString& window)
+{
+    bus();
+    std::vector<Accessible> found;
+    const std::function<void(const QString&, int)> collect = [&](const QString& path, int depth) {
+        for (const ChildRef& child : childrenOf(path)) {
+            const Accessible a = read(child.path.path());
+            if (!a.has(Accessible::Showing))
+                continue;
+            found.push_back(a);
+            if (depth < 14)
+                collect(a.path, depth + 1);
+        }
+    };
+    for (const ChildRef& top : childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root"))) {
+        const Accessible a = read(top.path.path());
+        if (a.name == window && a.has(Accessible::Showing))
+            collect(a.path, 2);
+    }
+    return found;
+}
+
 QStringList ScreenReader::selectedRows(const QString& list)
 {
     QStringList rows;
@@ -115,6 +137,25 @@ QRect ScreenReader::extents(const Accessible& a)
     box.beginStructure();
     box >> x >> y >> w >> h;
     box.endStructure();
+    return {x, y, w, h};
+}
+
+QRect ScreenReader::textExtents(const Accessible& a, int start, int end)
+{
+    // Qt answers with four numbers where the interface names one box of them.
+    const QDBusMessage reply = call(a.path, "Text", "GetRangeExtents", {start, end, uint(0)});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {};
+    const QVariantList box = reply.arguments();
+    if (box.size() == 4)
+        return {box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt()};
+    if (box.size() != 1)
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    const QDBusArgument structure = box.at(0).value<QDBusArgument>();
+    structure.beginStructure();
+    structure >> x >> y >> w >> h;
+    structure.endStructure();
     return {x, y, w, h};
 }
 

@@ -55,11 +55,15 @@ public:
     // current row of a list or tab of a tab row is called focused whether or not the list or the
     // row has the focus: they count only through the list or the row.
     std::optional<Accessible> focused();
+    // Every shown object below the shown top-level window named `window`, in tree order.
+    std::vector<Accessible> shownIn(const QString& window);
     // The names of the selected children of a list.
     QStringList selectedRows(const QString& list);
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // Where the characters from `start` up to `end` of a text stand, in screen coordinates.
+    QRect textExtents(const Accessible& a, int start, int end);
     // The first selection of a text as "start-end", "none" without one.
     QString selection(const Accessible& a);
     // Every shown object with its parent, role, name and first word of states, for a failure

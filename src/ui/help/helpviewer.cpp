@@ -89,10 +89,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())
-            m_browser->setSource(link);
-    });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, &HelpViewer::showFindBar);
@@ -117,9 +114,19 @@ void HelpViewer::openDocument(const QString& fileName)
 {
     m_file = fileName;
     m_browser->setDocumentFile(fileName);
-    m_browser->clearHistory();
-    m_browser->setSource(QUrl::fromLocalFile(fileName), QTextDocument::HtmlResource);
     showContents();
+    // The contents page is where reading starts: there is nothing to go back to yet.
+    m_browser->clearHistory();
+}
+
+void HelpViewer::followLink(const QUrl& link)
+{
+    // The browser hands over a link already resolved against the page it stands on; one that
+    // leads anywhere but into the open document is not followed.
+    const QUrl target = m_browser->source().resolved(link);
+    const QUrl document = QUrl::fromLocalFile(m_file);
+    if (target.adjusted(QUrl::RemoveFragment) == document)
+        m_browser->setSource(target, QTextDocument::HtmlResource);
 }
 
 QTextBrowser* HelpViewer::browser() const

@@ -277,6 +277,8 @@ void MainWindow::groupChosen()
         // Emptying the type list is not a choice of type.
         const QSignalBlocker blocker(lstType);
         lstType->clear();
+        // An emptied list box starts again at its first row; Qt would keep the scroll position.
+        lstType->scrollToTop();
     }
     clear();
     const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabBar>
 
 OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
@@ -64,6 +65,16 @@ void OptionsDialog::connectHandlers()
     connect(txtPathName, &QLineEdit::textChanged, this, &OptionsDialog::txtPathNameChange);
     connect(cmdBrowse, &QPushButton::clicked, this, &OptionsDialog::cmdBrowseClick);
     connect(tabOpt->tabs(), &QTabBar::currentChanged, this, &OptionsDialog::tabOptClick);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous page, round at the ends, as
+    // a click on that page's tab does.
+    const auto turnPage = [this](int step) {
+        QTabBar* tabs = tabOpt->tabs();
+        tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [turnPage] { turnPage(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this),
+            &QShortcut::activated, this, [turnPage] { turnPage(-1); });
     connect(cmdApply, &QPushButton::clicked, this, &OptionsDialog::cmdApplyClick);
     connect(cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancelClick);

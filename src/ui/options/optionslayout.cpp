@@ -24,9 +24,16 @@ using platform::twipsToPixels;
 
 namespace {
 
-// The outer size of the dialog, frame included, in twips.
+// The outer size of the dialog, frame included, in twips, as measured on Windows 95, whose frame
+// for a fixed dialog with a caption is a border of 3 pixels on each side and a caption of
+// 19 pixels. The controls stand in the client area inside that frame; here it keeps that size
+// whatever frame the window manager draws around it.
 constexpr int OuterWidth = 4060;
 constexpr int OuterHeight = 3375;
+constexpr int FrameBorder = 45;
+constexpr int CaptionHeight = 285;
+constexpr int ClientWidth = OuterWidth - 2 * FrameBorder;
+constexpr int ClientHeight = OuterHeight - CaptionHeight - 2 * FrameBorder;
 // Where the dialog opens, from the main window's top-left corner, in twips.
 constexpr int OffsetLeft = 1500;
 constexpr int OffsetTop = 1000;
@@ -266,7 +273,7 @@ void OptionsDialog::placeControls()
     // The position is used as it is, even where part of the dialog then lies off the screen.
     const QPoint mainTopLeft = m_main.topLeftTwips();
     move(twipsToPixels(mainTopLeft.x() + OffsetLeft), twipsToPixels(mainTopLeft.y() + OffsetTop));
-    fitOuterSize();
+    setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
     tabOpt->setGeometry(twipsRect(30, 30, 3900, 2500));
     placePages();
     picTab[1]->raise();
@@ -286,24 +293,4 @@ void OptionsDialog::placePages()
         // frame and the buttons below it, and is not shown.
         page->setMask(client.intersected(page->geometry()).translated(-page->pos()));
     }
-}
-
-void OptionsDialog::fitOuterSize()
-{
-    // The window system adds its frame around the size we set; the frame counts in the outer
-    // size. Before the window is shown, and where there is no frame, the margins are nil.
-    const QSize outer = platform::twipsSize(OuterWidth, OuterHeight);
-    const QSize margins = frameGeometry().size() - geometry().size();
-    const QSize inner = outer - margins;
-    if (size() != inner || minimumSize() != inner || maximumSize() != inner)
-        setFixedSize(inner);
-}
-
-bool OptionsDialog::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    // The frame becomes known only once the window system has framed the shown window.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        fitOuterSize();
-    return result;
 }
