@@ -291,7 +291,7 @@ Introduzca números de hasta diez dígitos.</translation>
     <name>OptionsDialog</name>
     <message>
         <source>Tralumet 95 Options</source>
-        <translation>Opciones de Tralumet 95</translation>
+        <translation>Tralumet 95 – Opciones</translation>
     </message>
     <message>
         <source>Status Bar</source>
