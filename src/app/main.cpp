@@ -2,6 +2,7 @@
 #include "app/qtplatform.h"
 #include "app/sessionsignals.h"
 #include "commandline/commandline.h"
+#include "i18n/translations.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
+    const i18n::Translations translations(QStringLiteral("tralumet95"));
 
     // A close request by signal closes every window as the user would: the main window saves its
     // settings, and a waiting "already running" message ends as with OK.
@@ -74,8 +76,9 @@ int main(int argc, char* argv[])
         // Also for a start from a terminal or a script, where no one may be looking at the screen.
         std::fputs("Tralumet 95 is already running\n", stderr);
         std::fflush(stderr);
-        desktop.messages().messageBox(QStringLiteral("Tralumet 95 is already running"),
-                                      platform::style::Information, QStringLiteral("Tralumet 95"));
+        desktop.messages().messageBox(
+            QCoreApplication::translate("main", "Tralumet 95 is already running"),
+            platform::style::Information, QStringLiteral("Tralumet 95"));
         guard.activateFirstInstance();
         return 0;
     }

@@ -399,6 +399,13 @@ QProcessEnvironment Desktop::programEnvironment() const
                        m_home.path() + QStringLiteral("/runtime"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // A language list of the caller's own would override the locale given, or the English.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    if (!m_locale.isEmpty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), m_locale);
+    }
     if (!m_sessionBus.isEmpty())
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
     if (!m_xauthority.isEmpty())

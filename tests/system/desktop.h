@@ -210,6 +210,10 @@ public:
     QString setting(const QString& key) const;
     QByteArray settingsText() const;
 
+    // The locale of the programs started from now on ("de_DE.UTF-8"): their language and number
+    // formats. Without one they speak the programs' own English.
+    void useLocale(const QString& locale) { m_locale = locale; }
+
     Program& start(Program::Kind kind, const QStringList& arguments = {});
     // A variable that programs started from now on get in their environment (a stray one, say).
     void setProgramVariable(const QString& name, const QString& value);
@@ -332,6 +336,7 @@ private:
     };
     std::vector<NativeWindow> m_nativeWindows;
     QProcessEnvironment m_programVariables;
+    QString m_locale;
     QTemporaryDir m_home;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;

@@ -19,7 +19,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     : QDialog(parent), m_state(state), m_main(mainWindow), m_services(services)
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(QStringLiteral("Tralumet 95 Options"));
+    setWindowTitle(tr("Tralumet 95 Options"));
     // A fixed border and a title bar with no system menu, no close box and no other buttons; a
     // dialog with an owner stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
