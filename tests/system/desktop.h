@@ -14,7 +14,7 @@
 //   desktop.pressKeys("Tab");                   // XTest: "Tab", "shift+Tab", "alt+o", "Return"
 //   desktop.typeText("12.5");
 //   desktop.click(desktop.clientGeometry(w).topLeft() + QPoint(250, 80));    // button 1
-//   desktop.drag(from, to);                     // press, move in steps, release
+//   desktop.drag(from, to, arrived);            // press, move in steps, release once arrived()
 //   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
 //   desktop.waitForFocus(main, "OK");           // the focus follows a key press a moment later
 //   ScreenReader reader(main);                  // screenreader.h: the whole tree, by name
@@ -224,7 +224,9 @@ public:
     void typeText(const QString& text);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
-    void drag(QPoint from, QPoint to, int button = 1);
+    // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
+    // is where it should be; without it, at once.
+    void drag(QPoint from, QPoint to, const std::function<bool()>& arrived = {}, int button = 1);
 
     // The control of `program` that has the keyboard focus, as ScreenReader::focused() finds it.
     Control focusedControl(const Program& program);
@@ -236,12 +238,25 @@ public:
     QString clipboardText();
     void setClipboardText(const QString& text);
 
-    // Lets X events and input reach the clients and the window manager.
+    // Waits until the program of `window` has taken in every X event sent to it so far, input
+    // included, and drawn what they changed: it answers a _NET_WM_PING sent behind them (Qt
+    // answers it as it reads it, after its widgets had the events before it, and its drawing
+    // requests reach the X server before its answer). False after the time limit.
+    bool waitUntilHandled(xcb_window_t window);
+
+    // Waits until the window manager has taken in every event sent so far: it answers a
+    // _NET_REQUEST_FRAME_EXTENTS sent behind them. False where it takes no such request.
+    bool waitUntilManagerHandled();
+
+    // Returns once the X servers have carried out every request sent so far (input included)
+    // and sent its events on; the clients and the window manager act on them in their own time,
+    // so what follows waits for the state it needs.
     void sync();
 
 private:
     bool startX(QString& error);
     bool startWindowManager(QString& error);
+    bool managesAWindow();
     bool startWeston(QString& error);
     bool isWeston() const;
     bool startSessionBus(QString& error);
