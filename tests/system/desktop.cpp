@@ -597,10 +597,10 @@ bool Desktop::waitUntilSettled(xcb_window_t window)
 
 bool Desktop::waitUntilFocused(xcb_window_t window)
 {
-    if (waitUntil([&] { return inputFocus() == window; }, 2000))
+    if (waitUntil([&] { return hasKeyboard(window); }, 2000))
         return true;
     activate(window);
-    return waitUntil([&] { return inputFocus() == window; });
+    return waitUntil([&] { return hasKeyboard(window); });
 }
 
 QRect Desktop::clientGeometry(xcb_window_t window)
@@ -675,6 +675,21 @@ bool Desktop::isViewable(xcb_window_t window)
     return viewable;
 }
 
+xcb_window_t Desktop::frameOf(xcb_window_t window)
+{
+    for (xcb_window_t at = window;;) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, at), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (parent == m_root || parent == XCB_NONE)
+            return at;
+        at = parent;
+    }
+}
+
 xcb_window_t Desktop::activeWindow()
 {
     const std::vector<uint32_t> v = cardinals(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
@@ -688,6 +703,11 @@ xcb_window_t Desktop::inputFocus()
     const xcb_window_t focus = reply ? reply->focus : 0;
     free(reply);
     return focus;
+}
+
+bool Desktop::hasKeyboard(xcb_window_t window)
+{
+    return inputFocus() == window && (!isWeston() || activeWindow() == window);
 }
 
 xcb_window_t Desktop::transientFor(xcb_window_t window)

@@ -194,7 +194,7 @@ public:
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
 
-    // Waits until `window` has the keyboard focus; where the window manager does not give it to
+    // Waits until `window` has the keyboard (hasKeyboard); where the window manager does not give it to
     // a new window soon (xfwm4 at times), asks for it as a task bar would.
     bool waitUntilFocused(xcb_window_t window);
 
@@ -208,8 +208,15 @@ public:
     // ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; -1 when unset.
     int wmState(xcb_window_t window);
     bool isViewable(xcb_window_t window);
+    // The frame the window manager put `window` in (its ancestor below the root), `window`
+    // itself when it has none.
+    xcb_window_t frameOf(xcb_window_t window);
     xcb_window_t activeWindow();
     xcb_window_t inputFocus(); // the X server's keyboard focus
+    // Whether keys typed now reach `window`: it has the X focus, and under weston also the
+    // compositor's keyboard, which weston names in _NET_ACTIVE_WINDOW (a client can give itself
+    // the X focus there while weston's keyboard is on no window at all).
+    bool hasKeyboard(xcb_window_t window);
     xcb_window_t transientFor(xcb_window_t window);
 
     // Client messages as a taskbar or pager sends them.

@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(mainWindow, 0u) << program->errorOutput().constData();
         ASSERT_TRUE(desktop->waitUntilSettled(mainWindow));
         // A manager may leave a new window without the focus (xfwm4 at times does).
-        if (!waitUntil([&] { return desktop->inputFocus() == mainWindow; }, 2000))
+        if (!waitUntil([&] { return desktop->hasKeyboard(mainWindow); }, 2000))
             desktop->activate(mainWindow);
         reader = std::make_unique<ScreenReader>(*program);
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }))
