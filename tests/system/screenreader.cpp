@@ -43,7 +43,9 @@ Q_DECLARE_METATYPE(systemtest::ChildRef)
 
 namespace systemtest {
 
-ScreenReader::ScreenReader(const Program& program) : m_pid(program.pid())
+ScreenReader::ScreenReader(const Program& program) : ScreenReader(program.pid()) { }
+
+ScreenReader::ScreenReader(qint64 pid) : m_pid(pid)
 {
     qDBusRegisterMetaType<ChildRef>();
     qDBusRegisterMetaType<QList<ChildRef>>();
@@ -200,11 +202,7 @@ QDBusConnection ScreenReader::bus()
             for (const QByteArray& entry : environ.readAll().split('\0'))
                 if (entry.startsWith("DBUS_SESSION_BUS_ADDRESS="))
                     sessionBus = QString::fromLocal8Bit(entry.mid(entry.indexOf('=') + 1));
-        QDBusConnection session = QDBusConnection::connectToBus(sessionBus, m_name);
-        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                QStringLiteral("org.a11y.Bus"), session);
-        const QString address
-            = QDBusReply<QString>(launcher.call(QStringLiteral("GetAddress"))).value();
+        const QString address = accessibilityBus(sessionBus, m_name);
         if (address.isEmpty())
             return QDBusConnection(a11yName);
         QDBusConnection::connectToBus(address, a11yName);
@@ -216,6 +214,43 @@ QDBusConnection ScreenReader::bus()
                 && a11y.interface()->servicePid(n).value() == uint(m_pid))
                 m_service = n;
     return a11y;
+}
+
+QString ScreenReader::accessibilityBus(const QString& sessionBus, const QString& connectionName)
+{
+    QDBusConnection session = QDBusConnection::connectToBus(sessionBus, connectionName);
+    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                            QStringLiteral("org.a11y.Bus"), session);
+    return QDBusReply<QString>(launcher.call(QStringLiteral("GetAddress"))).value();
+}
+
+std::vector<qint64> ScreenReader::programsOnBus(const QString& sessionBus)
+{
+    const QString name = QStringLiteral("tralumet-programs");
+    std::vector<qint64> pids;
+    const QString address = accessibilityBus(sessionBus, name);
+    if (!address.isEmpty()) {
+        QDBusConnection a11y
+            = QDBusConnection::connectToBus(address, name + QStringLiteral("-a11y"));
+        if (a11y.isConnected())
+            for (const QString& n : a11y.interface()->registeredServiceNames().value())
+                if (n.startsWith(QLatin1Char(':')))
+                    pids.push_back(a11y.interface()->servicePid(n).value());
+    }
+    QDBusConnection::disconnectFromBus(name + QStringLiteral("-a11y"));
+    QDBusConnection::disconnectFromBus(name);
+    return pids;
+}
+
+std::vector<Accessible> ScreenReader::windows()
+{
+    std::vector<Accessible> found;
+    bus();
+    if (m_service.isEmpty())
+        return found;
+    for (const ChildRef& child : childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root")))
+        found.push_back(read(child.path.path()));
+    return found;
 }
 
 // One method of an AT-SPI interface ("Accessible", "Text", ...) of an object, called directly:

@@ -43,6 +43,8 @@ class ScreenReader
 {
 public:
     explicit ScreenReader(const Program& program);
+    // Any program of the session, by its process.
+    explicit ScreenReader(qint64 pid);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -66,12 +68,18 @@ public:
     QRect textExtents(const Accessible& a, int start, int end);
     // The first selection of a text as "start-end", "none" without one.
     QString selection(const Accessible& a);
+    // The program's windows: the top-level objects of its tree, shown or not.
+    std::vector<Accessible> windows();
+    // The processes with a connection on the accessibility bus of the session whose bus address
+    // is `sessionBus`.
+    static std::vector<qint64> programsOnBus(const QString& sessionBus);
     // Every shown object with its parent, role, name and first word of states, for a failure
     // message.
     QString dump();
 
 private:
     QDBusConnection bus();
+    static QString accessibilityBus(const QString& sessionBus, const QString& connectionName);
     QDBusMessage call(const QString& path, const char* interface, const char* method,
                       const QVariantList& arguments = {});
     Accessible read(const QString& path);

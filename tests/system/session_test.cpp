@@ -62,7 +62,7 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
     const xcb_window_t message = desktop->waitForWindow(second, {});
     ASSERT_NE(message, 0u) << second.errorOutput().constData();
     ASSERT_TRUE(desktop->waitUntilSettled(message));
-    ASSERT_TRUE(waitUntil([&] { return desktop->inputFocus() == message; }));
+    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
     desktop->pressKeys(QStringLiteral("Return"));
     ASSERT_TRUE(second.waitForExit());
     EXPECT_EQ(second.exitCode(), 0);
@@ -73,32 +73,61 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
 }
 
 // Copy puts the result on the session's clipboard, over nobody's, another program's or its own
-// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
-// clipboard's text and puts it back on a clipboard nobody owns.
+// text, for X and Wayland programs alike; Paste takes another program's text from it (an X one's
+// and a Wayland one's), and its own. A Wayland compositor keeps the clipboard's text and puts it
+// back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
+    // weston 10 passes the clipboard between X and Wayland programs badly (a read across can
+    // end weston itself): under weston the other programs are of the program's own kind.
+    const bool xPrograms = desktop->isMutter() || !desktop->native();
+    const bool waylandPrograms = desktop->isMutter() || desktop->native();
     Program* program = nullptr;
     ASSERT_NE(startMain(program), 0u);
     chooseInchesToCentimeters(*program);
+    const auto copiedReads = [&](const char* result) {
+        if (xPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == result; }))
+                << "X reads " << desktop->clipboardText() << program->errorOutput().constData();
+        }
+        if (waylandPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->waylandClipboardText() == result; }))
+                << "Wayland reads " << desktop->waylandClipboardText();
+        }
+    };
     desktop->typeText(QStringLiteral("12"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
-        << desktop->clipboardText();
+    copiedReads("30.48");
 
-    desktop->setClipboardText(QStringLiteral("2.5"));
-    ASSERT_EQ(desktop->clipboardText(), "2.5");
+    // weston 10 refuses a native program's later claims of the clipboard (tried with wl-copy
+    // and with the program's own second Copy): there the first Copy is all there is to read.
+    if (!xPrograms)
+        return;
+    {
+        desktop->setClipboardText(QStringLiteral("2.5"));
+        ASSERT_EQ(desktop->clipboardText(), "2.5");
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("6.35");
+    }
+
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    copiedReads("16.129");
 
-    desktop->pressKeys(QStringLiteral("ctrl+v"));
-    desktop->pressKeys(QStringLiteral("Return"));
-    desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    // wl-copy takes the clipboard only once the compositor gives it the keyboard, which mutter
+    // does not always do at once while an X window has it: natively only.
+    if (desktop->native()) {
+        desktop->setWaylandClipboardText(QStringLiteral("4"));
+        ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("10.16");
+    }
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
@@ -130,24 +159,37 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         const xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
         ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title;
         ASSERT_TRUE(desktop->waitUntilSettled(window));
+        const xcb_window_t frame = desktop->frameOf(window);
         if (*opened.focus) {
             EXPECT_EQ(desktop->waitForFocus(*program, QString::fromLatin1(opened.focus)).name,
                       opened.focus);
         }
         if (*opened.closeKeys) {
             desktop->pressKeys(QString::fromLatin1(opened.closeKeys));
+        } else if (desktop->native() && !desktop->isMutter()) {
+            // weston places a native window where it likes and tells nobody, and has no key
+            // that closes a window: its close button cannot be found to be clicked.
+            std::printf("%s: not closed natively under weston\n", opened.title);
+            break;
         } else {
             desktop->closeWindow(window);
         }
-        EXPECT_TRUE(waitUntil([&] { return !desktop->isViewable(window); })) << opened.title;
-        // The focus goes back to the main window; the calculator's closing may leave it nowhere.
-        if (!waitUntil([&] { return desktop->inputFocus() == main; }, 2000))
-            desktop->activate(main);
+        // Gone with its frame: until the manager takes that down too (weston does so a while
+        // after the window, under load), a click meant for the main window's title bar may
+        // land on it.
+        EXPECT_TRUE(waitUntil([&] {
+            return !desktop->isViewable(window) && !desktop->isViewable(frame);
+        })) << opened.title;
+        // The focus goes back to the main window; the calculator's closing may leave it nowhere,
+        // and weston at times gives it to no window.
+        ASSERT_TRUE(desktop->waitUntilFocused(main));
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
+INSTANTIATE_TEST_SUITE_P(Desktops, Sessions,
+                         testing::Values(Session::Openbox, Session::Weston, Session::WestonNative,
+                                         Session::MutterXWayland, Session::MutterNative),
                          sessionRowName);
 
 // The cases that need no input, in weston with its output on an X server and with no screen and

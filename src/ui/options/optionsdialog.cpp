@@ -4,6 +4,7 @@
 #include "external/calculator.h"
 #include "platform/x11/framecontrols.h"
 #include "ui/options/tabstrip.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +19,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     : QDialog(parent), m_state(state), m_main(mainWindow), m_services(services)
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(QStringLiteral("Tralumet 95 Options"));
+    setWindowTitle(tr("Tralumet 95 Options"));
     // A fixed border and a title bar with no system menu, no close box and no other buttons; a
     // dialog with an owner stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -36,6 +37,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     // Filling ran the change handlers, which enabled Apply; nothing is pending yet.
     cmdApply->setEnabled(false);
     cmdOK->setFocus();
+    TitleBar::install(this, {});
 }
 
 void OptionsDialog::connectHandlers()
