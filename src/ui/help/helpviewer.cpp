@@ -1,6 +1,7 @@
 #include "ui/help/helpviewer.h"
 
 #include "pictures/pictureengine.h"
+#include "ui/accessibility/textinterfaces.h"
 #include "ui/help/helpbrowser.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
+    accessibility::useBoundedTextInterfaces();
     setWindowTitle(QStringLiteral("Tralumet 95 Help"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     resize(620, 540);

@@ -5,6 +5,7 @@
 #include "convert/format.h"
 #include "external/help.h"
 #include "pictures/pictureengine.h"
+#include "ui/accessibility/textinterfaces.h"
 #include "platform/stringtable.h"
 #include "platform/twips.h"
 #include "platform/x11/frameplacement.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     : QMainWindow(parent), m_services(services), m_state(state)
 {
     setObjectName(QStringLiteral("frmMain"));
+    accessibility::useBoundedTextInterfaces();
     setWindowTitle(QStringLiteral("Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     // The twips places of the panel are laid out for an 8-point font.
