@@ -1,4 +1,5 @@
 #include "app/qtplatform.h"
+#include "app/screenreaderswitch.h"
 #include "app/sessionsignals.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
 {
     preferX11OnWayland();
     QApplication app(argc, argv);
+    // Before any window: it notes Qt's accessibility connection as the first window makes it.
+    ScreenReaderSwitch screenReaders;
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
@@ -82,6 +85,7 @@ int main(int argc, char* argv[])
         window.raise();
         window.activateWindow();
     });
+    screenReaders.listenAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }

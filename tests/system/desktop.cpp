@@ -416,11 +416,23 @@ Program& Desktop::start(Program::Kind kind, const QStringList& arguments)
     return startTool(programPath(kind), arguments);
 }
 
+Program& Desktop::start(Program::Kind kind, const QStringList& arguments,
+                        const QProcessEnvironment& environment)
+{
+    return startTool(programPath(kind), arguments, environment);
+}
+
 Program& Desktop::startTool(const QString& program, const QStringList& arguments)
+{
+    return startTool(program, arguments, programEnvironment());
+}
+
+Program& Desktop::startTool(const QString& program, const QStringList& arguments,
+                            const QProcessEnvironment& environment)
 {
     auto started = std::make_unique<Program>();
     started->m_process = std::make_unique<QProcess>();
-    started->m_process->setProcessEnvironment(programEnvironment());
+    started->m_process->setProcessEnvironment(environment);
     started->m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     started->m_process->start(program, arguments);
     started->m_process->waitForStarted(waitTimeoutMs);

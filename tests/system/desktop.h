@@ -181,6 +181,14 @@ public:
     Program& start(Program::Kind kind, const QStringList& arguments = {});
     // Another helper program started in the desktop's environment (xclip, say).
     Program& startTool(const QString& program, const QStringList& arguments);
+    // The same in an environment of the test's own, programEnvironment() changed.
+    Program& start(Program::Kind kind, const QStringList& arguments,
+                   const QProcessEnvironment& environment);
+    Program& startTool(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment);
+    // What the programs are started with: the desktop's display, buses and folders, and
+    // accessibility turned on whether or not a screen reader runs.
+    QProcessEnvironment programEnvironment() const;
 
     // The top-level client window of `program` whose title is `title` (any when empty), once it
     // is mapped; 0 after the time limit.
@@ -247,7 +255,6 @@ private:
     bool startSessionBus(QString& error);
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment);
-    QProcessEnvironment programEnvironment() const;
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program

@@ -18,6 +18,16 @@ namespace systemtest {
 class Program;
 struct ChildRef;
 
+// The answer to one call of an AT-SPI Text method, and how long it took; no answer within the
+// time given is `answered` false. A method the program does not offer is answered with an error.
+struct TextAnswer
+{
+    bool answered = false;
+    QString error;
+    qint64 elapsedMs = 0;
+    QVariantList values;
+};
+
 // One object of the accessibility tree, as a screen reader lists it.
 struct Accessible
 {
@@ -59,6 +69,12 @@ public:
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // Replaces the whole text of an editable text, as a dictation tool does.
+    bool setText(const Accessible& a, const QString& text);
+    // A method of the Text interface ("GetTextAtOffset", ...) with its arguments, waiting for the
+    // answer no longer than `timeoutMs`.
+    TextAnswer askText(const Accessible& a, const char* method, const QVariantList& arguments,
+                       int timeoutMs);
     // The first selection of a text as "start-end", "none" without one.
     QString selection(const Accessible& a);
     // Every shown object with its parent, role, name and first word of states, for a failure
@@ -68,7 +84,7 @@ public:
 private:
     QDBusConnection bus();
     QDBusMessage call(const QString& path, const char* interface, const char* method,
-                      const QVariantList& arguments = {});
+                      const QVariantList& arguments = {}, int timeoutMs = 5000);
     Accessible read(const QString& path);
     QList<ChildRef> childrenOf(const QString& path);
     void walk(const std::function<bool(const Accessible&)>& stop, bool activeWindowOnly = false);

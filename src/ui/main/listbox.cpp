@@ -1,6 +1,8 @@
 #include "ui/main/listbox.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QTimer>
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -32,6 +34,24 @@ bool ListBox::viewportEvent(QEvent* event)
         break;
     }
     return QListWidget::viewportEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt reports the focus for the current row and then, once this returns, for the list; Orca
+    // keeps the last and so never says the row. The row is reported once more after the list.
+    QTimer::singleShot(0, this, &ListBox::reportChosenRow);
+}
+
+void ListBox::reportChosenRow()
+{
+    const QListWidgetItem* row = currentItem();
+    if (!hasFocus() || !row || !row->isSelected())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)

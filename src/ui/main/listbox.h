@@ -4,7 +4,8 @@
 
 // lstGroup and lstType: a single-choice list that answers the mouse as a list box does. Only the
 // left button chooses, every left press on a row is a choice (the selected row included), and once
-// a row is selected no click or key leaves the list with nothing selected.
+// a row is selected no click or key leaves the list with nothing selected. Entered by any means,
+// it tells a screen reader its chosen row.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -18,10 +19,13 @@ signals:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags
     selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
 
 private:
+    void reportChosenRow();
+
     bool m_selectionChanged = false;
 };

@@ -127,6 +127,9 @@ void OptionsDialog::createControls()
                       1800, 0, 1335, 255);
     lblApp = place(new QLabel(QStringLiteral("Application"), calculatorPage), "lblApp", 2085, 240,
                    990, 255);
+    // Each caption runs on in the label below it; a reader says it whole.
+    optUseWinCalc->setAccessibleName(optUseWinCalc->text() + QLatin1Char(' ') + lblWinCalc->text());
+    optUseApp->setAccessibleName(optUseApp->text() + QLatin1Char(' ') + lblApp->text());
     m_calculatorGroup = new QButtonGroup(this);
     m_calculatorGroup->addButton(optUseWinCalc);
     m_calculatorGroup->addButton(optUseApp);
