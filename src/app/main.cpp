@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtplatform.h"
 #include "app/screenreaderswitch.h"
 #include "app/sessionsignals.h"
+#include "commandline/commandline.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
@@ -30,6 +32,13 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // Before anything reaches for a display, the instance guard or a settings file.
+    const commandline::About about {
+        QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
+        QStringLiteral("Converts a number between metric and standard units.")};
+    if (const std::optional<int> status = commandline::answer(argc, argv, about))
+        return *status;
+
     preferX11OnWayland();
     QApplication app(argc, argv);
     // Before any window: it notes Qt's accessibility connection as the first window makes it.

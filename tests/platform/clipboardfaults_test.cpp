@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clipboard on a real X server (an Xvfb the test starts), against other programs
 // that own the clipboard: one that never answers or stalls in the middle of its text, and xclip,
 // which answers. Each read is made in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs under each window manager: the frame functions and decorations they ask
 // for, what the window manager then allows, and a minimised dialog that comes back when the user
 // turns to the main window it blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard path of the options dialog, the lists under the mouse and the input box's selection,
 // with real keys and buttons in each desktop session, read back as a screen reader and the screen
 // show them.

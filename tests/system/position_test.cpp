@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's place under each window manager: its frame, title bar included, opens where
 // the saved Left/Top say; runs that do not move it save what they loaded; a move by its title bar
 // is saved and restored to the pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program's accessibility tree as a screen reader reads it over AT-SPI; see desktop.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs in a desktop session as a user meets them, on X11 (openbox) and in a Wayland
 // session through XWayland (weston): started, used by keyboard, with the session's clipboard,
 // the dialogs and the companion programs, closed with their settings saved.

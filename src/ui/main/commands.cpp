@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command layer of the main window: menus, toolbar, popup menu, shortcut keys, clipboard.
 #include "ui/main/mainwindow.h"
 
@@ -490,7 +491,7 @@ void MainWindow::paste()
     run(Command::Clear);
     txtInput->setInputMaxLength(PasteLimit);
     txtInput->setText(text);
-    txtInput->setInputMaxLength(10);
+    txtInput->setInputMaxLength(InputBox::InputLength);
     m_announcer->announce(tr("Pasted %1", "the number pasted into the input box").arg(text));
 }
 

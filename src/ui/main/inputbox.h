@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QKeyCombination>
@@ -12,6 +13,9 @@ class InputBox : public QLineEdit
     Q_OBJECT
 public:
     explicit InputBox(QWidget* parent = nullptr);
+
+    // The characters a number typed or assigned may have, unless set otherwise for a while.
+    static constexpr int InputLength = 10;
 
     // Keys the window's shortcuts own; they come before the box's own editing keys.
     void setProgramKeys(const QList<QKeyCombination>& keys);
@@ -40,5 +44,5 @@ private:
     void fitInputMaxLength();
 
     QList<QKeyCombination> m_programKeys;
-    int m_inputMaxLength = 10;
+    int m_inputMaxLength = InputLength;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the options dialog's controls stand and how the keyboard goes round them: the places in
 // twips, the creation of the controls, the tab order and the placing at opening.
 #include "ui/options/optionsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real help viewer with the real help document.
 #include "convert/catalogue.h"
 #include "fakes/fakeplatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists answer the mouse and the keyboard as list boxes do: every left click on a row is a
 // choice, a right press is none, and a click never leaves a list with nothing selected.
 #include "support/mainwindowfixture.h"
@@ -60,7 +61,7 @@ TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
         QListWidget* groups = list("lstGroup");
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, modifiers, rowCenter(groups, 1));
         EXPECT_EQ(selectedRow(groups), 1);
-        EXPECT_EQ(window->ConvType, 200);
+        EXPECT_EQ(window->convType(), 200);
         EXPECT_EQ(list("lstType")->count(), 12);
         EXPECT_EQ(selectedRow(list("lstType")), -1);
         EXPECT_FALSE(input()->isEnabled());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/mainwindowfixture.h"
 
 #include <QAccessible>
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, OpensWithFiveGroupsAndNothingChosen)
     EXPECT_EQ(caption("lblOutput"), QString());
     EXPECT_EQ(caption("lblGroup"), QStringLiteral("Conversion &Group"));
     EXPECT_EQ(caption("lblType"), QStringLiteral("Conversion &Type"));
-    EXPECT_EQ(window->ConvType, 0);
+    EXPECT_EQ(window->convType(), 0);
     EXPECT_EQ(window->resultFormat(), QStringLiteral("#.####;;0"));
     EXPECT_EQ(QApplication::focusWidget(), groups);
 }
@@ -70,7 +71,7 @@ TEST_F(MainWindowTest, TabOrderAndAccessKeysReachTheLists)
 TEST_F(MainWindowTest, ChoosingAGroupListsItsTypes)
 {
     choose("lstGroup", 1);
-    EXPECT_EQ(window->ConvType, 200);
+    EXPECT_EQ(window->convType(), 200);
     QListWidget* types = list("lstType");
     ASSERT_EQ(types->count(), 12);
     EXPECT_EQ(types->item(0)->text(), QStringLiteral("Feet to Meters"));
@@ -95,7 +96,7 @@ TEST_F(MainWindowTest, InchesToCentimetersOnEnter)
     QTest::keyClick(input(), Qt::Key_Return);
     EXPECT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
     EXPECT_EQ(input()->text(), QStringLiteral("12"));
-    EXPECT_DOUBLE_EQ(window->UserInput, 12);
+    EXPECT_DOUBLE_EQ(window->userInput(), 12);
     EXPECT_EQ(fake.messages.beeps, 0);
     EXPECT_TRUE(fake.messages.calls.isEmpty());
 }
@@ -178,7 +179,7 @@ TEST_F(MainWindowTest, ChoosingAnotherGroupDisablesAndEmpties)
     QTest::keyClick(input(), Qt::Key_Return);
 
     choose("lstGroup", 3);
-    EXPECT_EQ(window->ConvType, 400);
+    EXPECT_EQ(window->convType(), 400);
     EXPECT_FALSE(input()->isEnabled());
     EXPECT_TRUE(input()->text().isEmpty());
     EXPECT_TRUE(caption("lblOutput").isEmpty());

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog over the real main window, with the fake platform.
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
 #include "support/accessibility.h"
+#include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
@@ -30,24 +32,6 @@ using platform::twipsRect;
 using platform::twipsToPixels;
 
 namespace {
-
-// The record as one readable line, so a failure shows every field.
-std::string describe(const Settings& s)
-{
-    return QStringLiteral("top=%1 left=%2 tbVisible=%3 tbPosition=%4 sbVisible=%5 date=%6 time=%7 "
-                          "style='%8' winCalc=%9 path='%10'")
-        .arg(s.FormTop)
-        .arg(s.FormLeft)
-        .arg(s.ToolBarVisible)
-        .arg(s.ToolBarPosition)
-        .arg(s.StatusBarVisible)
-        .arg(s.ShowDate)
-        .arg(s.ShowTime)
-        .arg(s.CalcStyle)
-        .arg(s.UseWinCalc)
-        .arg(s.UserAppPath)
-        .toStdString();
-}
 
 // What the dialog can change on the main window, in pixels.
 struct Layout
