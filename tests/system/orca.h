@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Orca, the screen reader, on a desktop of its own, and the words it speaks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Orca says as a blind user works the program by keyboard: each case a table of keys and the
 // words spoken after them, on a desktop of its own with Orca reading it.
 #include "desktoptest.h"

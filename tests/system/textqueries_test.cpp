@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program shows a screen reader, asked over AT-SPI for what lies at, before and
 // after each offset, past both ends and on empty text, as Orca asks when the caret moves. Qt 6.4
 // never answers some of these (the word at the end of "123") and the program stops responding;

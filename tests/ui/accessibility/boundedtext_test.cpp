@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boundary queries of every text the program exposes, asked as a screen reader asks them: at,
 // before and after every offset, past both ends, on empty text. Qt 6.4's own never return for
 // some (the word at the end of "123"); these must, with answers that make sense.
