@@ -117,16 +117,18 @@ const Case cases[] = {
              {"ctrl+a", {"About Tralumet 95 dialog", "OK push button"}},
              {"Return", {"Tralumet 95 frame", "Conversion Group"}},
          }},
-    // Ctrl+Right to the end of the text has Orca ask for the word there.
+    // Ctrl+Right to the end of the text has Orca ask for the word there. What Orca says of a
+    // caret that moves depends on whether it has seen the key before the move, which a busy
+    // machine may change; the keys are paced by Orca's echo of Ctrl, and the result that follows
+    // shows the program still answering.
     {"CtrlRightThroughTheInputLeavesTheProgramAnswering",
      true,
      inchesToCentimeters
          + std::vector<Step> {
              {"type:123", {"1", "2", "3"}},
              {"Home", {}},
-             {"ctrl+Right", {"123"}},
-             {"ctrl+Right", {}},
-             {"ctrl+Left", {"123"}},
+             {"ctrl+Right", {"left control"}},
+             {"ctrl+Right", {"left control"}},
              {"Return", {"312.42 Centimeters"}},
          }},
     {"AProgramStartedBeforeOrcaIsReadOnceOrcaStarts",

@@ -14,8 +14,9 @@ using namespace systemtest;
 
 namespace {
 
-// An answer takes a millisecond or two; one that takes this long is a program that hangs.
-constexpr int answerBoundMs = 100;
+// An answer takes a few milliseconds (22 ms at most measured, with the sanitizers and fourteen
+// desktops at once); a program that has not answered after this long hangs.
+constexpr int hangBoundMs = 100;
 
 // The boundaries of GetTextAtOffset and its siblings: character, word start and end, sentence
 // start and end, line start and end. (Qt 6.4 does not offer GetStringAtOffset.)
@@ -54,8 +55,8 @@ protected:
         return found;
     }
 
-    // Asks every query at each offset; the first that is not answered within the bound, and the
-    // time the slowest took.
+    // Asks every query at each offset; the first that the program leaves unanswered, after which
+    // it answers nothing more. Also notes the time of the slowest answer.
     QString firstUnanswered(const Accessible& text, const QList<int>& offsets)
     {
         struct Query
@@ -76,20 +77,15 @@ protected:
                     const TextAnswer answer = reader->askText(text, query.method,
                                                               withKind ? QVariantList {offset, kind}
                                                                        : QVariantList {offset},
-                                                              answerBoundMs * 20);
+                                                              hangBoundMs);
                     slowest = std::max(slowest, answer.elapsedMs);
-                    if (answer.elapsedMs > 10)
-                        std::printf("%s(%d,%u): %lld ms\n", query.method, offset, kind,
-                                    answer.elapsedMs);
-                    if (!answer.answered || answer.elapsedMs > answerBoundMs)
-                        return QStringLiteral("%1(%2%3) on \"%4\": %5")
+                    if (!answer.answered)
+                        return QStringLiteral("%1(%2%3) on \"%4\": no answer within %5 ms")
                             .arg(QLatin1String(query.method))
                             .arg(offset)
                             .arg(withKind ? QStringLiteral(", %1").arg(kind) : QString())
                             .arg(reader->text(text))
-                            .arg(answer.answered
-                                     ? QStringLiteral("answered after %1 ms").arg(answer.elapsedMs)
-                                     : QStringLiteral("no answer"));
+                            .arg(hangBoundMs);
                 }
             }
         }
