@@ -131,6 +131,16 @@ const Case cases[] = {
              {"ctrl+Right", {"left control"}},
              {"Return", {"312.42 Centimeters"}},
          }},
+    // Back from a window, the whole input is read (Qt's empty runs of attributes lost the last
+    // character of it).
+    {"AfterAWindowClosesTheInputIsReadWhole",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"type:123", {"1", "2", "3"}},
+             {"ctrl+a", {"About Tralumet 95 dialog", "OK push button"}},
+             {"Return", {"Tralumet 95 frame", "Input text", "123"}},
+         }},
     {"AProgramStartedBeforeOrcaIsReadOnceOrcaStarts",
      false,
      {
