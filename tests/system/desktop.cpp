@@ -812,6 +812,13 @@ void Desktop::pressKeys(const QString& keys)
         fakeKey(*it, false);
 }
 
+void Desktop::holdKey(const QString& key, bool down)
+{
+    bool shifted = false;
+    if (const uint8_t code = keycodeFor(keysymFor(key), shifted))
+        fakeKey(code, down);
+}
+
 void Desktop::typeText(const QString& text)
 {
     for (const QChar c : text)

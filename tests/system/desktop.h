@@ -231,6 +231,9 @@ public:
     // "Return", "Escape", "space", "Down", "F1", "a".
     void pressKeys(const QString& keys);
     void typeText(const QString& text);
+    // One key pressed and held (`down`) or let go, for a test that waits for what the first key
+    // of a combination does before it presses the next.
+    void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
     void drag(QPoint from, QPoint to, int button = 1);

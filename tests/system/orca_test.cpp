@@ -194,10 +194,20 @@ protected:
 
     void act(const QString& keys)
     {
-        if (keys.startsWith(QLatin1String("type:")))
+        if (keys.startsWith(QLatin1String("type:"))) {
             desktop->typeText(keys.mid(5));
-        else if (!keys.isEmpty())
+        } else if (keys.startsWith(QLatin1String("alt+"))) {
+            // Qt holds each key back until the screen reader has seen it; a letter that overtakes
+            // Alt there leaves Alt alone, which opens the menu bar. Alt is held until Orca has
+            // said it.
+            const int from = orca->mark();
+            desktop->holdKey(QStringLiteral("alt"), true);
+            orca->waitForSpeech(from, {QStringLiteral("left alt")});
+            desktop->pressKeys(keys.mid(4));
+            desktop->holdKey(QStringLiteral("alt"), false);
+        } else if (!keys.isEmpty()) {
             desktop->pressKeys(keys);
+        }
     }
 
     std::unique_ptr<Desktop> desktop;
