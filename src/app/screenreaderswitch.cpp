@@ -5,6 +5,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QChildEvent>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -75,17 +76,31 @@ void ScreenReaderSwitch::listen()
         QLatin1String(BusService), QLatin1String(BusPath), QLatin1String(PropertiesInterface),
         QStringLiteral("GetAll"));
     get.setArguments({QLatin1String(StatusInterface)});
-    session.callWithCallback(get, this, SLOT(switchChanged(QDBusMessage)));
+    session.callWithCallback(get, this, SLOT(switchRead(QDBusMessage)));
 }
 
-void ScreenReaderSwitch::switchChanged(const QDBusMessage& message)
+void ScreenReaderSwitch::switchChanged(const QDBusMessage& signal)
 {
-    // PropertiesChanged names its interface first; the answer to GetAll has only the values.
-    const QVariantList arguments = message.arguments();
-    if (message.type() == QDBusMessage::SignalMessage
-        && (arguments.isEmpty() || arguments.first().toString() != QLatin1String(StatusInterface)))
-        return;
-    // Qt reads the switch again and turns accessibility on or off to match it.
+    // PropertiesChanged names its interface first.
+    const QVariantList arguments = signal.arguments();
+    if (!arguments.isEmpty() && arguments.first().toString() == QLatin1String(StatusInterface))
+        followSwitch();
+}
+
+void ScreenReaderSwitch::switchRead(const QDBusMessage& reply)
+{
+    // Qt reads the switch again with calls that wait; only when it has changed.
+    const QVariantMap values = reply.arguments().isEmpty()
+        ? QVariantMap()
+        : qdbus_cast<QVariantMap>(reply.arguments().first());
+    const bool on = values.value(QStringLiteral("IsEnabled")).toBool()
+        || values.value(QStringLiteral("ScreenReaderEnabled")).toBool();
+    if (on != QAccessible::isActive())
+        followSwitch();
+}
+
+void ScreenReaderSwitch::followSwitch()
+{
     if (m_qtConnection)
         QMetaObject::invokeMethod(m_qtConnection, "serviceRegistered");
 }

@@ -34,11 +34,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    // A change of the switch, or its state when listening began.
-    void switchChanged(const QDBusMessage& message);
+    void switchChanged(const QDBusMessage& signal);
+    // The switch as it stands when listening begins.
+    void switchRead(const QDBusMessage& reply);
 
 private:
     void listen();
+    // Has Qt read the switch again and turn accessibility on or off to match it.
+    void followSwitch();
     void reportWhereTheUserIs();
 
     QPointer<QObject> m_qtConnection;
