@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
 #include "commandline/commandline.h"
+#include "i18n/translations.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
+    const i18n::Translations translations(QStringLiteral("tralumet-calc"));
 
     platform::IniProfile profile;
     platform::QtClipboard clipboard;

@@ -31,6 +31,8 @@ private:
 
     mutable std::unique_ptr<X11Selection> m_selection;
     mutable bool m_selectionTried = false;
+    // An emptying that has not reached the clipboard yet; shared with the call that will do it.
+    std::shared_ptr<bool> m_clearPending = std::make_shared<bool>(false);
 };
 
 } // namespace platform

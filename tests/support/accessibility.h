@@ -217,7 +217,8 @@ inline QStringList partialNames(QWidget* window)
     for (const Captioned& c : captioned) {
         QString caption = QString(c.text).remove(QLatin1Char('&'));
         if (const QLabel* more = detail::continuation(c.textOwner, c.rect, window))
-            caption += QLatin1Char(' ') + more->text();
+            caption += (caption.endsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" "))
+                + more->text();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.control);
         const QString name = iface ? iface->text(QAccessible::Name) : QString();
         if (!name.isEmpty() && name != caption && caption.contains(name))

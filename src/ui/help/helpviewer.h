@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followLink(const QUrl& link);
     void find(bool backward);
     void hideFindBar();
 

@@ -100,7 +100,7 @@ QAccessibleInterface* resultAccessible(const QString& className, QObject* object
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     QAccessible::installFactory(resultAccessible);
-    setAccessibleName(QStringLiteral("Result"));
+    setAccessibleName(tr("Result"));
     setTextFormat(Qt::PlainText);
 }
 
