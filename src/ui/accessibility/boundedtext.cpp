@@ -84,7 +84,13 @@ QString BoundedText::answer(int offset, QAccessible::TextBoundaryType boundaryTy
     if (offset < 0 || offset > length)
         return {};
     const QString whole = text(0, length);
-    const QList<int> cuts = boundaries(whole, boundaryType);
+    if (whole != m_cutText) {
+        m_cutText = whole;
+        m_cuts.clear();
+    }
+    if (boundaryType == QAccessible::LineBoundary || !m_cuts.contains(boundaryType))
+        m_cuts.insert(boundaryType, boundaries(whole, boundaryType));
+    const QList<int> cuts = m_cuts.value(boundaryType);
     const int spans = int(cuts.size()) - 1;
     // The span that holds the offset; at the end of the text there is no character, but the
     // last word, line or sentence still ends there.

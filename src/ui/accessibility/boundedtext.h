@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessibleTextInterface>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -44,6 +45,12 @@ protected:
 private:
     QString answer(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                    int* startOffset, int* endOffset) const;
+
+    // The cuts of the text last asked about: a reader asks many questions of one text, and a long
+    // page is cut once for each boundary rather than once for each question. Lines are cut anew
+    // each time, as they follow the width of the page.
+    mutable QString m_cutText;
+    mutable QHash<int, QList<int>> m_cuts;
 };
 
 } // namespace accessibility

@@ -10,28 +10,37 @@
 
 namespace accessibility {
 
-namespace {
-
-// The page's characters, one for each place of its document: a line feed between paragraphs and
-// where a table or frame begins or ends (the document marks those with characters of its own).
-QString plainText(const QTextEdit* page)
-{
-    QString text = page->toPlainText();
-    text.replace(QChar(0xfdd0), QLatin1Char('\n')).replace(QChar(0xfdd1), QLatin1Char('\n'));
-    return text;
-}
-
-} // namespace
-
 // A browser's page is read as text, an edit's as text to edit, as Qt has them.
 TextPageAccessible::TextPageAccessible(QTextEdit* page)
     : QAccessibleWidget(
         page, page->inherits("QTextBrowser") ? QAccessible::StaticText : QAccessible::EditableText)
 { }
 
+TextPageAccessible::~TextPageAccessible()
+{
+    QObject::disconnect(m_changes);
+}
+
 QTextEdit* TextPageAccessible::page() const
 {
     return static_cast<QTextEdit*>(widget());
+}
+
+// The page's characters, one for each place of its document: a line feed between paragraphs and
+// where a table or frame begins or ends (the document marks those with characters of its own).
+const QString& TextPageAccessible::plainText() const
+{
+    const QTextDocument* document = page()->document();
+    if (document != m_textOf) {
+        QObject::disconnect(m_changes);
+        m_textOf = document;
+        m_text.clear();
+        m_changes = QObject::connect(document, &QTextDocument::contentsChanged,
+                                     [this] { m_textOf = nullptr; });
+        m_text = page()->toPlainText();
+        m_text.replace(QChar(0xfdd0), QLatin1Char('\n')).replace(QChar(0xfdd1), QLatin1Char('\n'));
+    }
+    return m_text;
 }
 
 QTextCursor TextPageAccessible::cursorOver(int start, int end) const
@@ -55,7 +64,7 @@ void* TextPageAccessible::interface_cast(QAccessible::InterfaceType type)
 QString TextPageAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return plainText(page());
+        return plainText();
     return QAccessibleWidget::text(t);
 }
 
@@ -118,12 +127,12 @@ QString TextPageAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
-    return plainText(page()).mid(startOffset, endOffset - startOffset);
+    return plainText().mid(startOffset, endOffset - startOffset);
 }
 
 int TextPageAccessible::characterCount() const
 {
-    return int(plainText(page()).size());
+    return int(plainText().size());
 }
 
 QRect TextPageAccessible::characterRect(int offset) const

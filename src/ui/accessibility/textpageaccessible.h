@@ -5,7 +5,10 @@
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QString>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace accessibility {
@@ -19,6 +22,7 @@ class TextPageAccessible : public QAccessibleWidget,
 {
 public:
     explicit TextPageAccessible(QTextEdit* page);
+    ~TextPageAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -49,8 +53,14 @@ protected:
 
 private:
     QTextEdit* page() const;
+    // The page's text, made again only after the document has changed.
+    const QString& plainText() const;
     // A cursor over the characters from `start` to `end`, both kept within the text.
     QTextCursor cursorOver(int start, int end) const;
+
+    mutable QString m_text;
+    mutable const QTextDocument* m_textOf = nullptr;
+    mutable QMetaObject::Connection m_changes;
 };
 
 } // namespace accessibility
