@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtplatform.h"
+#include "app/screenreaderswitch.h"
 #include "app/sessionsignals.h"
 #include "commandline/commandline.h"
 #include "i18n/translations.h"
@@ -58,6 +59,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (!drawingChosen)
         qunsetenv("QT_XCB_NO_MITSHM");
+    // Before any window: it notes Qt's accessibility connection as the first window makes it.
+    ScreenReaderSwitch screenReaders;
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
@@ -111,6 +114,7 @@ int main(int argc, char* argv[])
         window.raise();
         window.activateWindow();
     });
+    screenReaders.listenAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }

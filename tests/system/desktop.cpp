@@ -500,11 +500,23 @@ Program& Desktop::start(Program::Kind kind, const QStringList& arguments)
     return startTool(programPath(kind), arguments);
 }
 
+Program& Desktop::start(Program::Kind kind, const QStringList& arguments,
+                        const QProcessEnvironment& environment)
+{
+    return startTool(programPath(kind), arguments, environment);
+}
+
 Program& Desktop::startTool(const QString& program, const QStringList& arguments)
+{
+    return startTool(program, arguments, programEnvironment());
+}
+
+Program& Desktop::startTool(const QString& program, const QStringList& arguments,
+                            const QProcessEnvironment& environment)
 {
     auto started = std::make_unique<Program>();
     started->m_process = std::make_unique<QProcess>();
-    started->m_process->setProcessEnvironment(programEnvironment());
+    started->m_process->setProcessEnvironment(environment);
     started->m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     started->m_process->start(program, arguments);
     started->m_process->waitForStarted(waitTimeoutMs);
@@ -1013,6 +1025,13 @@ void Desktop::pressKeys(const QString& keys)
     }
     for (auto it = held.rbegin(); it != held.rend(); ++it)
         fakeKey(*it, false);
+}
+
+void Desktop::holdKey(const QString& key, bool down)
+{
+    bool shifted = false;
+    if (const uint8_t code = keycodeFor(keysymFor(key), shifted))
+        fakeKey(code, down);
 }
 
 void Desktop::typeText(const QString& text)

@@ -219,6 +219,14 @@ public:
     void setProgramVariable(const QString& name, const QString& value);
     // Another helper program started in the desktop's environment (xclip, say).
     Program& startTool(const QString& program, const QStringList& arguments);
+    // The same in an environment of the test's own, programEnvironment() changed.
+    Program& start(Program::Kind kind, const QStringList& arguments,
+                   const QProcessEnvironment& environment);
+    Program& startTool(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment);
+    // What the programs are started with: the desktop's display, buses and folders, and
+    // accessibility turned on whether or not a screen reader runs.
+    QProcessEnvironment programEnvironment() const;
 
     // The top-level client window of `program` whose title is `title` (any when empty), once it
     // is mapped; 0 after the time limit.
@@ -267,6 +275,9 @@ public:
     // "Return", "Escape", "space", "Down", "F1", "a".
     void pressKeys(const QString& keys);
     void typeText(const QString& text);
+    // One key pressed and held (`down`) or let go, for a test that waits for what the first key
+    // of a combination does before it presses the next.
+    void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
     // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
@@ -332,7 +343,6 @@ private:
     // Its standard error goes to `log` when one is given.
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment, const QString& log = {});
-    QProcessEnvironment programEnvironment() const;
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program

@@ -158,12 +158,13 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
         {"defaults",
          {},
          {"@|Status Bar Visible|Show Time|Show Date|OK|Cancel",
-          "@|Tool Bar on Top|Tool Bar Visible|OK|Cancel", "@|Standard|Use Windows|OK|Cancel"}},
+          "@|Tool Bar on Top|Tool Bar Visible|OK|Cancel",
+          "@|Standard|Use Windows Calculator|OK|Cancel"}},
         {"status bar hidden, toolbar at the bottom, own application",
          "[AppState]\nStatus%20Bar%20Visible=False\n[ToolBar]\nTool%20Bar%20Position=2\n"
          "[Calculator]\nUse%20Windows%20Calculator=False\n",
          {"@|Status Bar Visible|OK|Cancel", "@|Tool Bar on Bottom|Tool Bar Visible|OK|Cancel",
-          "@|Path|Browse...|Use this|OK|Cancel"}},
+          "@|Path|Browse...|Use this Application|OK|Cancel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include "ui/help/helpviewer.h"
 
 #include "pictures/pictureengine.h"
+#include "ui/accessibility/textinterfaces.h"
 #include "ui/help/helpbrowser.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
+    accessibility::useBoundedTextInterfaces();
     setWindowTitle(tr("Tralumet 95 Help"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     resize(620, 540);

@@ -62,6 +62,13 @@ template<class W> W* onFrameEdge(W* widget)
     return widget;
 }
 
+// A caption set on two lines read as one: the lines joined by a space, or directly where the
+// first ends in a hyphen that breaks a word ("Windows-" and "Rechner").
+QString wholeCaption(const QString& first, const QString& second)
+{
+    return first.endsWith(QLatin1Char('-')) ? first + second : first + QLatin1Char(' ') + second;
+}
+
 } // namespace
 
 void OptionsDialog::createControls()
@@ -136,6 +143,9 @@ void OptionsDialog::createControls()
     lblApp = place(
         new QLabel(tr("Application", "second line of: Use this Application"), calculatorPage),
         "lblApp", 2085, 240, 990, 255);
+    // Each caption runs on in the label below it; a reader says it whole.
+    optUseWinCalc->setAccessibleName(wholeCaption(optUseWinCalc->text(), lblWinCalc->text()));
+    optUseApp->setAccessibleName(wholeCaption(optUseApp->text(), lblApp->text()));
     m_calculatorGroup = new QButtonGroup(this);
     m_calculatorGroup->addButton(optUseWinCalc);
     m_calculatorGroup->addButton(optUseApp);
