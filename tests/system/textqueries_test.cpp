@@ -15,8 +15,10 @@ using namespace systemtest;
 namespace {
 
 // An answer takes a few milliseconds (22 ms at most measured, with the sanitizers and fourteen
-// desktops at once); a program that has not answered after this long hangs.
-constexpr int hangBoundMs = 100;
+// desktops at once). Qt's own interface never answers at all, so the bound is there to tell a
+// hang, not to time the answers: on a machine loaded far beyond a test run, 100 ms was once
+// exceeded by a program that answered.
+constexpr int hangBoundMs = 1000;
 
 // The boundaries of GetTextAtOffset and its siblings: character, word start and end, sentence
 // start and end, line start and end. (Qt 6.4 does not offer GetStringAtOffset.)
