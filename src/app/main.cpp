@@ -100,7 +100,6 @@ int main(int argc, char* argv[])
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     platform::ModalRecall modalRecall;
-    platform::wayland::ModalRecall waylandModalRecall;
     platform::Platform services = desktop.services();
     AppState state;
     MainWindow window(services, state);

@@ -262,29 +262,6 @@ TEST_P(NativeTitleBar, AMaximiseRequestLeavesTheWindowAsItWas)
     EXPECT_EQ(program->exitCode(), 0);
 }
 
-// Natively mutter minimises a modal dialog by its key (Super+H) and tells the program nothing:
-// the focus goes to the main window, which the dialog blocks. A click on the main window's title
-// bar, the user turning to it, brings the dialog back to the front with the focus.
-TEST_P(NativeTitleBar, AMinimisedOptionsDialogComesBackWhenTheUserTurnsToTheMainWindow)
-{
-    if (!desktop->isMutter())
-        GTEST_SKIP() << "weston has no key that minimises a window";
-    desktop->pressKeys(QStringLiteral("ctrl+o"));
-    const xcb_window_t options
-        = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95 Options"));
-    ASSERT_NE(options, 0u);
-    ASSERT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
-    desktop->pressKeys(QStringLiteral("super+h"));
-    const bool left = waitUntil([&] { return desktop->inputFocus() != options; }, 3000);
-    std::printf("the focus left the dialog on super+h: %s\n", left ? "yes" : "no");
-    desktop->activate(main);
-    EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == options; }))
-        << "focus " << desktop->inputFocus() << ", options " << options << ", main " << main;
-    EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
-    desktop->pressKeys(QStringLiteral("Escape"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->windowsOf(*program).size() == 1; }));
-}
-
 INSTANTIATE_TEST_SUITE_P(Desktops, NativeTitleBar,
                          testing::Values(Session::WestonNative, Session::MutterNative),
                          sessionRowName);

@@ -2,15 +2,11 @@
 #include "platform/wayland/activation.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformnativeinterface.h>
-#include <qpa/qwindowsysteminterface_p.h>
 
 #include <cstring>
-#include <functional>
 #include <wayland-client.h>
 #include <xdg-activation-v1-client.h>
 
@@ -53,14 +49,15 @@ void onTokenDone(void* data, xdg_activation_token_v1*, const char* token)
 
 const xdg_activation_token_v1_listener tokenListener {onTokenDone};
 
-QByteArray compositorToken(QWindow* window)
+QByteArray compositorToken(QWidget* window)
 {
     QPlatformNativeInterface* native = nativeWayland();
-    if (!native || !window)
+    if (!native || !window || !window->windowHandle())
         return {};
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
     auto* seat = static_cast<wl_seat*>(native->nativeResourceForIntegration("wl_seat"));
-    auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
+    auto* surface = static_cast<wl_surface*>(
+        native->nativeResourceForWindow("surface", window->windowHandle()));
     // The serial of the last key press or click Qt received: the user's answer.
     const auto serial
         = uint32_t(reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial")));
@@ -99,19 +96,30 @@ QByteArray compositorToken(QWindow* window)
     return request.token;
 }
 
-// Runs `request` (an activation) with `token` where Qt's Wayland plugin takes it from, then waits
-// for a round trip of its own: when it ends, the compositor has acted on the activation, before
-// the window the token was made on can lose the focus.
-void withToken(const QByteArray& token, const std::function<void()>& request)
+} // namespace
+
+QByteArray activationToken(QWidget* window)
+{
+    // A token made from the user's answer is fresh; the one this program was started with may
+    // have gone to its own first window already.
+    QByteArray token = compositorToken(window);
+    return token.isEmpty() ? qgetenv("XDG_ACTIVATION_TOKEN") : token;
+}
+
+void activate(QWidget* window, const QByteArray& token)
 {
     QPlatformNativeInterface* native = nativeWayland();
+    // Qt's Wayland plugin activates with the token it finds here.
     if (native && !token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token);
-    request();
+    window->raise();
+    window->activateWindow();
     // Not left for a program this one starts later.
     qunsetenv("XDG_ACTIVATION_TOKEN");
     if (!native)
         return;
+    // A round trip of its own: when it ends, the compositor has acted on the request, before
+    // the other program's window can lose the focus.
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
     if (!display)
         return;
@@ -128,81 +136,6 @@ void withToken(const QByteArray& token, const std::function<void()>& request)
     wl_callback_destroy(callback);
     wl_proxy_wrapper_destroy(wrapper);
     wl_event_queue_destroy(queue);
-}
-
-} // namespace
-
-QByteArray activationToken(QWidget* window)
-{
-    // A token made from the user's answer is fresh; the one this program was started with may
-    // have gone to its own first window already.
-    QByteArray token = compositorToken(window ? window->windowHandle() : nullptr);
-    return token.isEmpty() ? qgetenv("XDG_ACTIVATION_TOKEN") : token;
-}
-
-void activate(QWidget* window, const QByteArray& token)
-{
-    withToken(token, [window] {
-        window->raise();
-        window->activateWindow();
-    });
-}
-
-// Sees each press of a mouse button before Qt, which drops the ones on a blocked window unseen.
-class ModalRecall::Watcher : public QWindowSystemEventHandler
-{
-public:
-    explicit Watcher(ModalRecall& recall) : m_recall(recall)
-    {
-        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
-    }
-    ~Watcher() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
-    Watcher(const Watcher&) = delete;
-    Watcher& operator=(const Watcher&) = delete;
-
-    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
-    {
-        if (event->type == QWindowSystemInterfacePrivate::Mouse) {
-            auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
-            if (mouse->buttonType == QEvent::MouseButtonPress)
-                m_recall.turnedTo(mouse->window);
-        }
-        return QWindowSystemEventHandler::sendEvent(event);
-    }
-
-private:
-    ModalRecall& m_recall;
-};
-
-ModalRecall::ModalRecall(QObject* parent) : QObject(parent)
-{
-    if (!nativeWayland())
-        return;
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalRecall::turnedTo);
-    m_watcher = std::make_unique<Watcher>(*this);
-}
-
-ModalRecall::~ModalRecall() = default;
-
-void ModalRecall::turnedTo(QWindow* window)
-{
-    QWindow* modal = nullptr;
-    if (!window || !QGuiApplicationPrivate::instance()->isWindowBlocked(window, &modal) || !modal)
-        return;
-    // The token while the blocked window has the focus and the last input is the user's turn to
-    // it; the activation once Qt is done with the event.
-    const QByteArray token = compositorToken(window);
-    QMetaObject::invokeMethod(
-        this,
-        [modal = QPointer<QWindow>(modal), token] {
-            if (modal && modal->isVisible()) {
-                withToken(token, [&] {
-                    modal->raise();
-                    modal->requestActivate();
-                });
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace platform::wayland

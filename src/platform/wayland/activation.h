@@ -2,11 +2,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
-#include <memory>
 
 class QWidget;
-class QWindow;
 
 namespace platform::wayland {
 
@@ -23,24 +20,5 @@ QByteArray activationToken(QWidget* window);
 // Raises `window` and asks for the focus with `token` (none: as without a token), and hands the
 // request to the compositor at once, while the token's window still has the focus.
 void activate(QWidget* window, const QByteArray& token);
-
-// Keeps a modal dialog from being lost natively, where a compositor may minimise it (mutter's
-// Super+H) and tells Qt nothing of it: whenever a window the dialog blocks gets the focus (the
-// compositor gives it on the minimising, or the user clicks it), the dialog comes back to the
-// front with the focus, by a token made from that turn. (A click on a blocked window is one Qt
-// drops unseen: the recall sees it first.) Does nothing off Wayland; one for the
-// program.
-class ModalRecall : public QObject
-{
-public:
-    explicit ModalRecall(QObject* parent = nullptr);
-    ~ModalRecall() override;
-
-private:
-    class Watcher;
-    // `window` has the focus or was clicked.
-    void turnedTo(QWindow* window);
-    std::unique_ptr<Watcher> m_watcher;
-};
 
 } // namespace platform::wayland
