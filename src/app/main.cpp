@@ -7,6 +7,7 @@
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
+#include "platform/wayland/activation.h"
 #include "platform/x11/modalrecall.h"
 #include "settings/settings.h"
 #include "ui/main/mainwindow.h"
@@ -23,9 +24,9 @@ namespace {
 // draw the frames the windows ask for (mutter's own through XWayland, the program's natively) and
 // keep the dialogs on their owner; through XWayland the main window shows and has the focus after
 // a median of 133 ms against 192 ms natively (7 starts each), and a second start brings the first
-// window forward by the X11 activation, where natively it would need an activation token the
-// program does not pass on yet. The environment only picks the platform here; what the display
-// server is, is asked of it (platform/x11/displayserver.h).
+// window forward by the X11 activation alone, where natively it passes on an activation token
+// that only some compositors offer (mutter does, weston 10 does not). The environment only picks
+// the platform here; what the display server is, is asked of it (platform/x11/displayserver.h).
 void preferX11OnWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -89,10 +90,22 @@ int main(int argc, char* argv[])
         // Also for a start from a terminal or a script, where no one may be looking at the screen.
         std::fputs("Tralumet 95 is already running\n", stderr);
         std::fflush(stderr);
+        // Natively on Wayland the first window may take the focus only with a token made from
+        // the answer to this box, and only while the box still has the focus: with a token the
+        // request goes out, and is acted on, before the box closes; without one (X11, or a
+        // compositor with no activation) after it has closed, as a window manager expects.
+        bool asked = false;
         desktop.messages().messageBox(
             QCoreApplication::translate("main", "Tralumet 95 is already running"),
-            platform::style::Information, QStringLiteral("Tralumet 95"));
-        guard.activateFirstInstance();
+            platform::style::Information, QStringLiteral("Tralumet 95"), [&](QWidget* box) {
+                if (const QByteArray token = platform::wayland::activationToken(box);
+                    !token.isEmpty()) {
+                    guard.activateFirstInstance(token);
+                    asked = true;
+                }
+            });
+        if (!asked)
+            guard.activateFirstInstance();
         return 0;
     }
 
@@ -103,17 +116,18 @@ int main(int argc, char* argv[])
     platform::Platform services = desktop.services();
     AppState state;
     MainWindow window(services, state);
-    QObject::connect(&guard, &platform::InstanceGuard::activationRequested, &window, [&window] {
-        // A request that arrives while the program is closing would bring the closed window back
-        // and keep the program running with its settings already saved.
-        if (window.isUnloaded())
-            return;
-        if (window.isMinimized())
-            window.showNormal();
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&guard, &platform::InstanceGuard::activationRequested, &window,
+                     [&window](const QByteArray& token) {
+                         // A request that arrives while the program is closing would bring the
+                         // closed window back and keep the program running with its settings
+                         // already saved.
+                         if (window.isUnloaded())
+                             return;
+                         if (window.isMinimized())
+                             window.showNormal();
+                         window.show();
+                         platform::wayland::activate(&window, token);
+                     });
     screenReaders.listenAfterFirstFrame(&window);
     window.show();
     return app.exec();

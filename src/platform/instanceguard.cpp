@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,7 +20,10 @@
 namespace platform {
 
 namespace {
-const QByteArray activateRequest = QByteArrayLiteral("activate\n");
+const QByteArray activateRequest = QByteArrayLiteral("activate");
+const QByteArray activatedAnswer = QByteArrayLiteral("activated\n");
+// Room for the request and a token, which compositors keep to a few dozen characters.
+constexpr size_t requestLimit = 1024;
 // The socket's address, or false when the path does not fit one.
 bool socketAddress(const QString& path, sockaddr_un& address)
 {
@@ -32,8 +36,9 @@ bool socketAddress(const QString& path, sockaddr_un& address)
     return true;
 }
 
-// Sends the request to a listening first instance; false when nobody listens there.
-bool sendRequest(const QString& path)
+// Sends the request to a listening first instance and waits until `deadline` for its answer;
+// false when nobody listens there.
+bool sendRequest(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline)
 {
     sockaddr_un address;
     if (!socketAddress(path, address))
@@ -41,9 +46,14 @@ bool sendRequest(const QString& path)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-        && ::send(fd, activateRequest.constData(), size_t(activateRequest.size()), MSG_NOSIGNAL)
-            == activateRequest.size();
+    const bool sent
+        = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    if (sent) {
+        // The answer, or the first instance closing the connection, or the deadline.
+        pollfd answer {fd, POLLIN, 0};
+        while (::poll(&answer, 1, int(deadline.remainingTime())) < 0 && errno == EINTR) { }
+    }
     ::close(fd);
     return sent;
 }
@@ -114,12 +124,16 @@ InstanceGuard::Start InstanceGuard::acquire()
     return Start::First;
 }
 
-bool InstanceGuard::activateFirstInstance(int timeoutMs)
+bool InstanceGuard::activateFirstInstance(const QByteArray& token, int timeoutMs)
 {
+    QByteArray request = activateRequest;
+    if (!token.isEmpty())
+        request += ' ' + token;
+    request += '\n';
     // The first instance may have taken the lock a moment ago and not be listening yet.
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        if (sendRequest(m_socketName))
+        if (sendRequest(m_socketName, request, deadline))
             return true;
         QThread::msleep(20);
     } while (!deadline.hasExpired());
@@ -157,12 +171,16 @@ void InstanceGuard::onNewConnection()
         // nothing yet, is simply not a request.
         auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
         connect(reader, &QSocketNotifier::activated, this, [this, reader, client] {
-            char buffer[16];
+            char buffer[requestLimit];
             const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EAGAIN || errno == EINTR))
                 return;
-            if (got > 0 && QByteArray(buffer, int(got)).startsWith(activateRequest.trimmed()))
-                emit activationRequested();
+            const QByteArray request = QByteArray(buffer, got > 0 ? int(got) : 0).trimmed();
+            if (request == activateRequest || request.startsWith(activateRequest + ' ')) {
+                emit activationRequested(request.mid(activateRequest.size()).trimmed());
+                ::send(client, activatedAnswer.constData(), size_t(activatedAnswer.size()),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             reader->setEnabled(false);
             ::close(client);
             reader->deleteLater();

@@ -39,12 +39,15 @@ public:
     Start acquire();
     // Why the guard cannot work, after acquire() gave Unguarded.
     const QString& problem() const { return m_problem; }
-    // Asks the first instance to raise its window; false when it could not be reached in time.
-    bool activateFirstInstance(int timeoutMs = 2000);
+    // Asks the first instance to raise its window, with the activation token of a Wayland
+    // compositor when there is one, and waits until it has (an older first instance does not
+    // say so; its closing ends the wait); false when it could not be reached in time.
+    bool activateFirstInstance(const QByteArray& token = {}, int timeoutMs = 2000);
 
 signals:
-    // Another instance started and asked for this one's window.
-    void activationRequested();
+    // Another instance started and asked for this one's window, with its token (may be empty).
+    // The other waits for the answer until the handlers have returned.
+    void activationRequested(const QByteArray& token);
 
 private:
     void listen();

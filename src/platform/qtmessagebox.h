@@ -3,6 +3,10 @@
 
 #include "platform/messagebox.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace platform {
 
 // Message boxes drawn by Qt, parented to the active window.
@@ -10,6 +14,10 @@ class QtMessageBox : public MessageBox
 {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
+    // As above; `answered` runs when the user presses a button, while the box is still shown and
+    // has the focus.
+    int messageBox(const QString& text, int style, const QString& title,
+                   const std::function<void(QWidget* box)>& answered);
     void beep() override;
 };
 

@@ -3,14 +3,18 @@
 #include "platform/instanceguard.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -33,16 +37,45 @@ protected:
     }
 };
 
+// The second start passes on its activation token, and its request returns once the first has
+// acted on it (natively on Wayland the token is good only while the second's window is shown).
 TEST_F(InstanceGuardTest, TheSecondInstanceAsksTheFirstForItsWindow)
 {
     platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
     ASSERT_EQ(first.acquire(), Start::First);
-    QSignalSpy raised(&first, &platform::InstanceGuard::activationRequested);
+    for (const QByteArray& token : {QByteArray(), QByteArray("a1b2-c3d4_token.5")}) {
+        SCOPED_TRACE(token.constData());
+        std::atomic<bool> handled = false;
+        QByteArray received = "(none)";
+        const QMetaObject::Connection connection = QObject::connect(
+            &first, &platform::InstanceGuard::activationRequested, [&](const QByteArray& given) {
+                received = given;
+                handled = true;
+            });
 
-    platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_EQ(second.acquire(), Start::AlreadyRunning);
-    EXPECT_TRUE(second.activateFirstInstance());
-    EXPECT_TRUE(raised.wait(5000));
+        platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
+        EXPECT_EQ(second.acquire(), Start::AlreadyRunning);
+        std::atomic<bool> asked = false;
+        bool answeredAfterHandling = false;
+        std::thread other([&] {
+            asked = second.activateFirstInstance(token, 5000);
+            answeredAfterHandling = handled;
+        });
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (asked)
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        other.join();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(answeredAfterHandling);
+        EXPECT_EQ(received, token);
+    }
 }
 
 qint64 endedProcessId()
@@ -84,7 +117,8 @@ TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
         QSignalSpy raised(&guard, &platform::InstanceGuard::activationRequested);
         platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
         EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
-        EXPECT_TRUE(later.activateFirstInstance());
+        // The first answers from its event loop, which runs only after the wait.
+        EXPECT_TRUE(later.activateFirstInstance({}, 200));
         EXPECT_TRUE(raised.wait(5000));
     }
 }
@@ -155,7 +189,7 @@ TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFold
 TEST_F(InstanceGuardTest, WithNoFirstInstanceActivationGivesUpInTime)
 {
     platform::InstanceGuard alone(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_FALSE(alone.activateFirstInstance(200));
+    EXPECT_FALSE(alone.activateFirstInstance({}, 200));
 }
 
 TEST_F(InstanceGuardTest, TheLockIsFreeAgainWhenTheFirstInstanceEnds)

@@ -150,6 +150,12 @@ TEST_P(ClientArea, EveryControlOfEveryWindowLiesInsideItsClientArea)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ClientArea, testing::ValuesIn(windowManagers), sessionRowName);
+// Under mutter through XWayland too, whose frames are its own; natively a program knows no
+// screen place, so the places a screen reader gives are not the compositor's, and the clicks on
+// the tabs would miss.
+INSTANTIATE_TEST_SUITE_P(Desktops, ClientArea,
+                         testing::Values(Session::Openbox, Session::Xfwm4, Session::Metacity,
+                                         Session::MutterXWayland),
+                         sessionRowName);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktoptest.h"
 #include "screenreader.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -46,6 +47,18 @@ protected:
     {
         if (!program || !program->running())
             return;
+        if (desktop->native()) {
+            // A compositor places the help viewer over the main window, where no click reaches
+            // the main window's title bar: the help viewer, which has the focus, closes first.
+            // weston places it where it likes and tells nobody, and has no key that closes a
+            // window: its close button cannot be found to be clicked.
+            if (!desktop->isMutter()) {
+                std::printf("the help viewer not closed natively under weston\n");
+                return;
+            }
+            desktop->closeWindow(help);
+            EXPECT_TRUE(waitUntil([&] { return !desktop->isViewable(help); }));
+        }
         if (const xcb_window_t main
             = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"))) {
             desktop->closeWindow(main);

@@ -192,6 +192,41 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Sessions,
                                          Session::MutterXWayland, Session::MutterNative),
                          sessionRowName);
 
+// A second start while another program's window has the focus. A compositor gives the focus
+// to a window of a program the user is not using only with an activation token: the second
+// start makes one from the OK pressed in its message box and passes it on. (weston 10 offers
+// no activation, so there the first window stays behind.)
+class SecondStartOverAnotherProgram : public Sessions
+{
+};
+
+TEST_P(SecondStartOverAnotherProgram, GivesTheFirstWindowTheFocus)
+{
+    Program* first = nullptr;
+    const xcb_window_t main = startMain(first);
+    ASSERT_NE(main, 0u);
+    Program& other = desktop->start(Program::Calculator);
+    const xcb_window_t calculator = desktop->waitForWindow(other, QStringLiteral("Calculator"));
+    ASSERT_NE(calculator, 0u) << other.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(calculator));
+    ASSERT_TRUE(desktop->waitUntilFocused(calculator));
+
+    Program& second = desktop->start(Program::Main);
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    ASSERT_TRUE(waitUntil([&] { return desktop->inputFocus() == message; }));
+    desktop->pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == main; }))
+        << "focus 0x" << std::hex << desktop->inputFocus() << ", calculator 0x" << calculator;
+    EXPECT_EQ(desktop->waitForFocus(*first, QStringLiteral("Conversion Group")).role, "list");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SecondStartOverAnotherProgram,
+                         testing::Values(Session::MutterNative), sessionRowName);
+
 // The cases that need no input, in weston with its output on an X server and with no screen and
 // no input devices at all (its headless backend).
 class WaylandSession : public DesktopTest<>
