@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -29,20 +30,25 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // Under a file size limit a write past it ends the program by this signal; ignored, the
+    // write fails (EFBIG) and the file it was for is left as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
 
-    // A close request by signal closes every window as the user would: the main window saves its
-    // settings, and a waiting "already running" message ends as with OK.
     SessionSignals sessionSignals;
-    QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app,
-                     [] { QApplication::closeAllWindows(); });
-
     QtPlatform desktop;
     platform::InstanceGuard guard;
+    // A close request by signal closes every window as the user would: the main window saves its
+    // settings, and a waiting "already running" message ends as with OK. Later starts waiting on
+    // the socket let go first, so that however many there are, the save has its descriptors.
+    QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app, [&guard] {
+        guard.dropConnections();
+        QApplication::closeAllWindows();
+    });
     switch (guard.acquire()) {
     case platform::InstanceGuard::Start::First:
         break;
@@ -60,7 +66,12 @@ int main(int argc, char* argv[])
         std::fflush(stderr);
         desktop.messages().messageBox(QStringLiteral("Tralumet 95 is already running"),
                                       platform::style::Information, QStringLiteral("Tralumet 95"));
-        guard.activateFirstInstance();
+        if (!guard.activateFirstInstance()) {
+            std::fputs("Tralumet 95: the running instance did not answer; its window was not "
+                       "brought to the front\n",
+                       stderr);
+            std::fflush(stderr);
+        }
         return 0;
     }
 
