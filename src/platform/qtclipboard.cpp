@@ -2,6 +2,7 @@
 
 #include "platform/x11/x11selection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -10,9 +11,28 @@ namespace platform {
 
 QtClipboard::QtClipboard() = default;
 
-QtClipboard::~QtClipboard() = default;
+QtClipboard::~QtClipboard()
+{
+    QObject::disconnect(m_forget);
+}
 
 std::optional<QString> QtClipboard::read() const
+{
+    if (m_found)
+        return *m_found;
+    if (!m_forget) {
+        if (auto* events = QAbstractEventDispatcher::instance())
+            m_forget = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock,
+                                        [this] { m_found.reset(); });
+    }
+    const std::optional<QString> found = readNow();
+    // Without an event loop to wait there is no command to share a read with.
+    if (m_forget)
+        m_found = found;
+    return found;
+}
+
+std::optional<QString> QtClipboard::readNow() const
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Our own text Qt hands back without asking anyone; asking ourselves on the side connection
@@ -44,6 +64,7 @@ bool QtClipboard::hasText() const
 
 void QtClipboard::clear()
 {
+    m_found.reset();
     // Emptied by holding a clipboard without text, never by letting go of it: a desktop's
     // clipboard manager (in a Wayland session the compositor's, through its XWayland window
     // manager) takes a clipboard nobody owns back at once, with a copy of its last text, at the X
@@ -54,6 +75,7 @@ void QtClipboard::clear()
 
 void QtClipboard::setText(const QString& text)
 {
+    m_found.reset();
     QGuiApplication::clipboard()->setText(text);
 }
 
