@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures what its user sees: the time until the first drawing reaches the
 // top-level window with the given title (the first X DAMAGE event after the window maps), and
 // the program's resident memory a settled while later, before anything asks it to end. Prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an INI document, in memory and without files: what it reads, written and read
 // again, reads the same, and a written document is written the same the next time. Once the
 // program's ten entries are set, they read as set and every other entry reads as before.

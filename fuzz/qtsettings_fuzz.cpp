@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an INI file, read by Qt's own QSettings and by our document: the same key paths,
 // and every entry that Qt reads as a text reads the same to us. Qt reads some values as something
 // else (a rectangle, a value from a data stream); we give those as written, and they are left

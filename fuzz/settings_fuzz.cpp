@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file, loaded through the real store; the record then saved and
 // loaded again must come back the same.
 #include "fuzzsupport.h"
 #include "platform/iniprofile.h"
 #include "platform/inisettingsstore.h"
 #include "settings/settingsio.h"
+#include "support/settingsrecord.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -20,16 +23,6 @@ void writeFile(const QString& name, const uint8_t* data, size_t size)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fuzz::fail("cannot write the settings file", name);
     file.write(reinterpret_cast<const char*>(data), qint64(size));
-}
-
-QString describe(const Settings& s)
-{
-    return QStringList {QString::number(s.FormTop),          QString::number(s.FormLeft),
-                        QString::number(s.ToolBarVisible),   QString::number(s.ToolBarPosition),
-                        QString::number(s.StatusBarVisible), QString::number(s.ShowDate),
-                        QString::number(s.ShowTime),         s.CalcStyle,
-                        QString::number(s.UseWinCalc),       s.UserAppPath}
-        .join(QLatin1Char('|'));
 }
 
 Settings load(const QString& path)
@@ -66,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SaveSettings(state, store, {first.FormLeft, first.FormTop});
     }
     const Settings second = load(path);
-    fuzz::check(describe(first) == describe(second), "the saved record reloads otherwise",
-                describe(first) + QStringLiteral(" != ") + describe(second));
+    const std::string before = describe(first);
+    const std::string after = describe(second);
+    fuzz::check(before == after, "the saved record reloads otherwise",
+                QString::fromStdString(before + " != " + after));
     return 0;
 }

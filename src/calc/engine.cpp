@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/engine.h"
+
+#include <QCoreApplication>
 
 #include "calc/numberformat.h"
 
@@ -29,6 +32,109 @@ bool isWhole(long double x)
     return std::trunc(x) == x;
 }
 
+// What a key is; press() acts by its kind.
+enum class Kind {
+    Digit, // a digit of the entry
+    Entry, // edits the entry: decimal separator, sign, exponent, backspace
+    Operator, // a binary operator
+    Function, // a function of the value shown
+    Constant, // a value of its own: pi
+    Memory, // the memory keys
+    Group, // the parentheses
+    Command, // equals, percent, clear, clear entry
+};
+
+// Where a key works: in both modes, or in the scientific one only (elsewhere it does nothing).
+enum class Layout { Both, ScientificOnly };
+// Pressed while an error shows, a key clears it; a key that starts a number then acts as well.
+enum class OnError { Clears, ClearsAndActs };
+
+struct KeyTraits
+{
+    Key key;
+    Kind kind;
+    Layout layout;
+    OnError onError;
+    int digit = 0; // a digit's value
+    Engine::Op op = Engine::Op::None; // an operator's operation
+};
+
+constexpr Layout Both = Layout::Both;
+constexpr Layout Scientific = Layout::ScientificOnly;
+constexpr OnError Clears = OnError::Clears;
+constexpr OnError Acts = OnError::ClearsAndActs;
+using Op = Engine::Op;
+
+// Every key once. A key without a row does nothing.
+constexpr KeyTraits keyTraits[] = {
+    {Key::Digit0, Kind::Digit, Both, Acts, 0},
+    {Key::Digit1, Kind::Digit, Both, Acts, 1},
+    {Key::Digit2, Kind::Digit, Both, Acts, 2},
+    {Key::Digit3, Kind::Digit, Both, Acts, 3},
+    {Key::Digit4, Kind::Digit, Both, Acts, 4},
+    {Key::Digit5, Kind::Digit, Both, Acts, 5},
+    {Key::Digit6, Kind::Digit, Both, Acts, 6},
+    {Key::Digit7, Kind::Digit, Both, Acts, 7},
+    {Key::Digit8, Kind::Digit, Both, Acts, 8},
+    {Key::Digit9, Kind::Digit, Both, Acts, 9},
+    {Key::Decimal, Kind::Entry, Both, Acts},
+    {Key::Sign, Kind::Entry, Both, Clears},
+    {Key::Backspace, Kind::Entry, Both, Clears},
+    {Key::Exp, Kind::Entry, Scientific, Clears},
+    {Key::Add, Kind::Operator, Both, Clears, 0, Op::Add},
+    {Key::Subtract, Kind::Operator, Both, Clears, 0, Op::Subtract},
+    {Key::Multiply, Kind::Operator, Both, Clears, 0, Op::Multiply},
+    {Key::Divide, Kind::Operator, Both, Clears, 0, Op::Divide},
+    {Key::Mod, Kind::Operator, Scientific, Clears, 0, Op::Mod},
+    {Key::Power, Kind::Operator, Scientific, Clears, 0, Op::Power},
+    {Key::Sqrt, Kind::Function, Both, Clears},
+    {Key::Reciprocal, Kind::Function, Both, Clears},
+    {Key::Square, Kind::Function, Scientific, Clears},
+    {Key::Cube, Kind::Function, Scientific, Clears},
+    {Key::Factorial, Kind::Function, Scientific, Clears},
+    {Key::Sin, Kind::Function, Scientific, Clears},
+    {Key::Cos, Kind::Function, Scientific, Clears},
+    {Key::Tan, Kind::Function, Scientific, Clears},
+    {Key::ArcSin, Kind::Function, Scientific, Clears},
+    {Key::ArcCos, Kind::Function, Scientific, Clears},
+    {Key::ArcTan, Kind::Function, Scientific, Clears},
+    {Key::Log, Kind::Function, Scientific, Clears},
+    {Key::Ln, Kind::Function, Scientific, Clears},
+    {Key::ExpE, Kind::Function, Scientific, Clears},
+    {Key::Exp10, Kind::Function, Scientific, Clears},
+    {Key::Int, Kind::Function, Scientific, Clears},
+    {Key::Pi, Kind::Constant, Scientific, Acts},
+    {Key::MemoryClear, Kind::Memory, Both, Acts},
+    {Key::MemoryRecall, Kind::Memory, Both, Acts},
+    {Key::MemoryStore, Kind::Memory, Both, Clears},
+    {Key::MemoryAdd, Kind::Memory, Both, Clears},
+    {Key::OpenParen, Kind::Group, Scientific, Acts},
+    {Key::CloseParen, Kind::Group, Scientific, Clears},
+    {Key::Equals, Kind::Command, Both, Clears},
+    {Key::Percent, Kind::Command, Both, Clears},
+    {Key::Clear, Kind::Command, Both, Clears},
+    {Key::ClearEntry, Kind::Command, Both, Clears},
+};
+
+constexpr bool eachKeyOnce()
+{
+    for (std::size_t i = 0; i < std::size(keyTraits); ++i) {
+        for (std::size_t j = i + 1; j < std::size(keyTraits); ++j) {
+            if (keyTraits[i].key == keyTraits[j].key)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(eachKeyOnce());
+
+const KeyTraits* traitsOf(Key key)
+{
+    const auto found = std::find_if(std::begin(keyTraits), std::end(keyTraits),
+                                    [key](const KeyTraits& traits) { return traits.key == key; });
+    return found == std::end(keyTraits) ? nullptr : found;
+}
+
 } // namespace
 
 Engine::Engine(QLocale locale) : m_locale(std::move(locale)) { }
@@ -56,68 +162,76 @@ Engine::Outcome Engine::cleanSum(long double a, long double b)
 
 bool Engine::press(Key key)
 {
-    if (m_mode == Mode::Standard && key >= Key::OpenParen)
+    const KeyTraits* traits = traitsOf(key);
+    if (!traits || (m_mode == Mode::Standard && traits->layout == Layout::ScientificOnly))
         return false;
     if (hasError()) {
-        // The key that clears an error also starts the next number when it is one.
         clearAll();
-        const bool startsNumber = key <= Key::Decimal || key == Key::Pi || key == Key::MemoryRecall
-            || key == Key::MemoryClear || key == Key::OpenParen;
-        if (!startsNumber)
+        if (traits->onError == OnError::Clears)
             return true;
     }
 
+    switch (traits->kind) {
+    case Kind::Digit:
+        return pressDigit(traits->digit);
+    case Kind::Entry:
+        return pressEntry(key);
+    case Kind::Operator:
+        pressBinary(traits->op);
+        return true;
+    case Kind::Function:
+        pressUnary(key);
+        return true;
+    case Kind::Constant:
+        m_value = pi;
+        m_entry.close();
+        m_afterOperator = false;
+        return true;
+    case Kind::Memory:
+        pressMemory(key);
+        return true;
+    case Kind::Group:
+        return pressGroup(key);
+    case Kind::Command:
+        pressCommand(key);
+        return true;
+    }
+    return false;
+}
+
+bool Engine::pressEntry(Key key)
+{
     switch (key) {
     case Key::Decimal:
         return pressDecimal();
     case Key::Sign:
         return pressSign();
-    case Key::Add:
-        pressBinary(Op::Add);
-        return true;
-    case Key::Subtract:
-        pressBinary(Op::Subtract);
-        return true;
-    case Key::Multiply:
-        pressBinary(Op::Multiply);
-        return true;
-    case Key::Divide:
-        pressBinary(Op::Divide);
-        return true;
-    case Key::Mod:
-        pressBinary(Op::Mod);
-        return true;
-    case Key::Power:
-        pressBinary(Op::Power);
-        return true;
-    case Key::Equals:
-        pressEquals();
-        return true;
-    case Key::Percent:
-        pressPercent();
-        return true;
-    case Key::Clear:
-        clearAll();
-        return true;
-    case Key::ClearEntry:
-        clearEntry();
-        return true;
+    case Key::Exp:
+        return pressExp();
     case Key::Backspace:
         return pressBackspace();
+    default:
+        return false;
+    }
+}
+
+void Engine::pressMemory(Key key)
+{
+    switch (key) {
     case Key::MemoryClear:
         m_memory = 0;
-        return true;
+        break;
     case Key::MemoryRecall:
         m_value = m_memory;
         m_entry.close();
         m_afterOperator = false;
-        return true;
+        break;
     case Key::MemoryStore: {
         const Outcome x = operand();
         if (x.error == Error::None)
             m_memory = x.value;
         showResult(x);
-        return true;
+        break;
     }
     case Key::MemoryAdd: {
         const Outcome x = operand();
@@ -126,29 +240,41 @@ bool Engine::press(Key key)
             m_memory = sum.value;
         else
             showResult(sum);
-        return true;
+        break;
     }
-    case Key::OpenParen:
-        m_groups.push_back(m_stack.size());
-        m_entry.close();
-        m_afterOperator = false;
-        return true;
-    case Key::CloseParen:
-        return pressCloseParen();
-    case Key::Pi:
-        m_value = pi;
-        m_entry.close();
-        m_afterOperator = false;
-        return true;
-    case Key::Exp:
-        return pressExp();
     default:
         break;
     }
-    if (key <= Key::Digit9)
-        return pressDigit(int(key) - int(Key::Digit0));
-    pressUnary(key);
+}
+
+bool Engine::pressGroup(Key key)
+{
+    if (key == Key::CloseParen)
+        return pressCloseParen();
+    m_groups.push_back(m_stack.size());
+    m_entry.close();
+    m_afterOperator = false;
     return true;
+}
+
+void Engine::pressCommand(Key key)
+{
+    switch (key) {
+    case Key::Equals:
+        pressEquals();
+        break;
+    case Key::Percent:
+        pressPercent();
+        break;
+    case Key::Clear:
+        clearAll();
+        break;
+    case Key::ClearEntry:
+        clearEntry();
+        break;
+    default:
+        break;
+    }
 }
 
 bool Engine::paste(const QString& text)
@@ -168,11 +294,11 @@ QString Engine::display() const
 {
     switch (m_error) {
     case Error::DivideByZero:
-        return QStringLiteral("Cannot divide by zero");
+        return QCoreApplication::translate("calc::Engine", "Cannot divide by zero");
     case Error::Invalid:
-        return QStringLiteral("Invalid input");
+        return QCoreApplication::translate("calc::Engine", "Invalid input");
     case Error::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("calc::Engine", "Overflow");
     case Error::None:
         break;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "calc/numberentry.h"
@@ -45,7 +46,7 @@ enum class Key {
     MemoryRecall,
     MemoryStore,
     MemoryAdd,
-    // Scientific only.
+    // The scientific layout's own keys.
     OpenParen,
     CloseParen,
     Square,
@@ -108,6 +109,10 @@ private:
     };
 
     bool pressDigit(int digit);
+    bool pressEntry(Key key);
+    void pressMemory(Key key);
+    bool pressGroup(Key key);
+    void pressCommand(Key key);
     bool pressDecimal();
     bool pressSign();
     bool pressExp();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtclipboard.h"
 
 #include "platform/x11/x11selection.h"
@@ -6,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
+#include <utility>
 
 namespace platform {
 
@@ -70,12 +73,26 @@ void QtClipboard::clear()
     // manager) takes a clipboard nobody owns back at once, with a copy of its last text, at the X
     // server's present time. The text set right after would then be refused, since Qt's claim
     // carries the older time of the key press, or be taken over by that late claim.
-    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        return;
+    }
+    // A Wayland client claims the clipboard with the serial of the user's key press, and a
+    // compositor takes one claim per serial: an empty claim followed by the text leaves the
+    // clipboard without an owner. The empty claim waits, and text set before the program next
+    // waits for input takes its place.
+    *m_clearPending = true;
+    QTimer::singleShot(0, QGuiApplication::clipboard(), [pending = m_clearPending] {
+        if (!std::exchange(*pending, false))
+            return;
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    });
 }
 
 void QtClipboard::setText(const QString& text)
 {
     m_found.reset();
+    *m_clearPending = false;
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/clipboard.h"
@@ -37,6 +38,8 @@ private:
     // What the last read found, while the event loop has not waited since.
     mutable std::optional<std::optional<QString>> m_found;
     mutable QMetaObject::Connection m_forget;
+    // An emptying that has not reached the clipboard yet; shared with the call that will do it.
+    std::shared_ptr<bool> m_clearPending = std::make_shared<bool>(false);
 };
 
 } // namespace platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Key sequences written as words: "2 + 3 * 4 =", "pi / 6 = sin", "1.5 Exp 3 neg =".
@@ -26,6 +27,8 @@ inline void run(calc::Engine& engine, const char* script)
         {"e^x", Key::ExpE},       {"10^x", Key::Exp10},      {"pi", Key::Pi},
         {"Exp", Key::Exp},        {"Mod", Key::Mod},         {"Int", Key::Int},
     };
+    static const Key digits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                                 Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
     const QStringList tokens = QString::fromUtf8(script).split(' ', Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
         const auto word = words.find(token);
@@ -38,7 +41,7 @@ inline void run(calc::Engine& engine, const char* script)
             if (c == QLatin1Char('.'))
                 engine.press(Key::Decimal);
             else if (c.isDigit())
-                engine.press(Key(int(Key::Digit0) + c.digitValue()));
+                engine.press(digits[c.digitValue()]);
             else
                 ADD_FAILURE() << "unknown key in script: " << token.toStdString();
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clipboard on a real X server (an Xvfb the test starts), against other programs
 // that own the clipboard: one that never answers, stalls in the middle of its text, answers late,
 // hands its text over in slow pieces or answers some requests only, and xclip, which answers.

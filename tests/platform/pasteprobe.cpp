@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the desktop's clipboard on a real X server, driven by the clipboard fault
 // tests: one command that reads the clipboard a line on standard input, one answer a line on
 // standard output, with how long the window was busy with it and what the input box then shows.

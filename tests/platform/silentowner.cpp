@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clipboard owner that does not answer as it should. By default it takes the CLIPBOARD
 // selection and leaves every request for it unanswered until the line "wake" comes on standard
 // input; then it answers them all, the ones that waited included, with the text given as its last

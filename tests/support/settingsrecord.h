@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "settings/settings.h"
 
-#include <QStringList>
+#include <QString>
 #include <string>
 
 // The record as the defaults of the store give it, written out field by field.
@@ -22,14 +23,20 @@ inline Settings defaultSettings()
     return s;
 }
 
-// Every field of a record in order on one line, so a comparison names all that differ at once.
+// Every field of a record, named, on one line: a comparison of two names all that differ at once.
 inline std::string describe(const Settings& s)
 {
-    return QStringList {QString::number(s.FormTop),          QString::number(s.FormLeft),
-                        QString::number(s.ToolBarVisible),   QString::number(s.ToolBarPosition),
-                        QString::number(s.StatusBarVisible), QString::number(s.ShowDate),
-                        QString::number(s.ShowTime),         s.CalcStyle,
-                        QString::number(s.UseWinCalc),       s.UserAppPath}
-        .join(QLatin1Char('|'))
+    return QStringLiteral("top=%1 left=%2 tbVisible=%3 tbPosition=%4 sbVisible=%5 date=%6 time=%7 "
+                          "style='%8' winCalc=%9 path='%10'")
+        .arg(s.FormTop)
+        .arg(s.FormLeft)
+        .arg(s.ToolBarVisible)
+        .arg(s.ToolBarPosition)
+        .arg(s.StatusBarVisible)
+        .arg(s.ShowDate)
+        .arg(s.ShowTime)
+        .arg(s.CalcStyle)
+        .arg(s.UseWinCalc)
+        .arg(s.UserAppPath)
         .toStdString();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's place under each window manager: its frame, title bar included, opens where
 // the saved Left/Top say; runs that do not move it save what they loaded; a move by its title bar
 // is saved and restored to the pixel.
@@ -90,5 +91,36 @@ TEST_P(WindowPlace, AMoveByTheTitleBarIsSavedAndRestored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlace, testing::ValuesIn(windowManagers), sessionRowName);
+
+// A plain X11 session whose environment names a Wayland display that is not there, or calls
+// itself a Wayland session, still places the window and saves a move: the program asks the X
+// server what it is.
+class StrayWaylandVariables : public WindowPlace
+{
+};
+
+TEST_P(StrayWaylandVariables, LeaveTheSavedPlaceWorking)
+{
+    desktop->setProgramVariable(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    desktop->setProgramVariable(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    desktop->writeSettings("[AppState]\nLeft=1500\nTop=1500\n");
+    const QPoint by(91, 47);
+    QPoint moved;
+    const QRect first = run([&](xcb_window_t window) {
+        const QRect frame = desktop->frameGeometry(window);
+        const QRect client = desktop->clientGeometry(window);
+        const QPoint grip(frame.left() + frame.width() / 3, (frame.top() + client.top()) / 2);
+        desktop->drag(grip, grip + by);
+        EXPECT_TRUE(
+            waitUntil([&] { return desktop->frameGeometry(window).topLeft() != frame.topLeft(); }));
+        desktop->waitUntilSettled(window);
+        moved = desktop->frameGeometry(window).topLeft();
+    });
+    EXPECT_EQ(first.topLeft(), QPoint(100, 100));
+    EXPECT_EQ(savedTwips(), moved * TwipsPerPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, StrayWaylandVariables, testing::Values(Session::Openbox),
+                         sessionRowName);
 
 } // namespace

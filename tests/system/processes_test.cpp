@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as processes: killed in the middle of its exit, started twenty times at once,
 // started while the first instance is on its way out, and started and closed beside lock files
 // and runtime folders that cannot be used.

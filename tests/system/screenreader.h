@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program's accessibility tree as a screen reader reads it over AT-SPI; see desktop.h.
@@ -42,6 +43,8 @@ class ScreenReader
 {
 public:
     explicit ScreenReader(const Program& program);
+    // Any program of the session, by its process.
+    explicit ScreenReader(qint64 pid);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -54,19 +57,29 @@ public:
     // current row of a list or tab of a tab row is called focused whether or not the list or the
     // row has the focus: they count only through the list or the row.
     std::optional<Accessible> focused();
+    // Every shown object below the shown top-level window named `window`, in tree order.
+    std::vector<Accessible> shownIn(const QString& window);
     // The names of the selected children of a list.
     QStringList selectedRows(const QString& list);
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // Where the characters from `start` up to `end` of a text stand, in screen coordinates.
+    QRect textExtents(const Accessible& a, int start, int end);
     // The first selection of a text as "start-end", "none" without one.
     QString selection(const Accessible& a);
+    // The program's windows: the top-level objects of its tree, shown or not.
+    std::vector<Accessible> windows();
+    // The processes with a connection on the accessibility bus of the session whose bus address
+    // is `sessionBus`.
+    static std::vector<qint64> programsOnBus(const QString& sessionBus);
     // Every shown object with its parent, role, name and first word of states, for a failure
     // message.
     QString dump();
 
 private:
     QDBusConnection bus();
+    static QString accessibilityBus(const QString& sessionBus, const QString& connectionName);
     QDBusMessage call(const QString& path, const char* interface, const char* method,
                       const QVariantList& arguments = {});
     Accessible read(const QString& path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs in a desktop session as a user meets them, on X11 (openbox) and in a Wayland
 // session through XWayland (weston): started, used by keyboard, with the session's clipboard,
 // the dialogs and the companion programs, closed with their settings saved.
@@ -72,32 +73,61 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
 }
 
 // Copy puts the result on the session's clipboard, over nobody's, another program's or its own
-// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
-// clipboard's text and puts it back on a clipboard nobody owns.
+// text, for X and Wayland programs alike; Paste takes another program's text from it (an X one's
+// and a Wayland one's), and its own. A Wayland compositor keeps the clipboard's text and puts it
+// back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
+    // weston 10 passes the clipboard between X and Wayland programs badly (a read across can
+    // end weston itself): under weston the other programs are of the program's own kind.
+    const bool xPrograms = desktop->isMutter() || !desktop->native();
+    const bool waylandPrograms = desktop->isMutter() || desktop->native();
     Program* program = nullptr;
     ASSERT_NE(startMain(program), 0u);
     chooseInchesToCentimeters(*program);
+    const auto copiedReads = [&](const char* result) {
+        if (xPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == result; }))
+                << "X reads " << desktop->clipboardText() << program->errorOutput().constData();
+        }
+        if (waylandPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->waylandClipboardText() == result; }))
+                << "Wayland reads " << desktop->waylandClipboardText();
+        }
+    };
     desktop->typeText(QStringLiteral("12"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
-        << desktop->clipboardText();
+    copiedReads("30.48");
 
-    desktop->setClipboardText(QStringLiteral("2.5"));
-    ASSERT_EQ(desktop->clipboardText(), "2.5");
+    // weston 10 refuses a native program's later claims of the clipboard (tried with wl-copy
+    // and with the program's own second Copy): there the first Copy is all there is to read.
+    if (!xPrograms)
+        return;
+    {
+        desktop->setClipboardText(QStringLiteral("2.5"));
+        ASSERT_EQ(desktop->clipboardText(), "2.5");
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("6.35");
+    }
+
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    copiedReads("16.129");
 
-    desktop->pressKeys(QStringLiteral("ctrl+v"));
-    desktop->pressKeys(QStringLiteral("Return"));
-    desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    // wl-copy takes the clipboard only once the compositor gives it the keyboard, which mutter
+    // does not always do at once while an X window has it: natively only.
+    if (desktop->native()) {
+        desktop->setWaylandClipboardText(QStringLiteral("4"));
+        ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("10.16");
+    }
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
@@ -135,6 +165,11 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         }
         if (*opened.closeKeys) {
             desktop->pressKeys(QString::fromLatin1(opened.closeKeys));
+        } else if (desktop->native() && !desktop->isMutter()) {
+            // weston places a native window where it likes and tells nobody, and has no key
+            // that closes a window: its close button cannot be found to be clicked.
+            std::printf("%s: not closed natively under weston\n", opened.title);
+            break;
         } else {
             desktop->closeWindow(window);
         }
@@ -146,7 +181,9 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
+INSTANTIATE_TEST_SUITE_P(Desktops, Sessions,
+                         testing::Values(Session::Openbox, Session::Weston, Session::WestonNative,
+                                         Session::MutterXWayland, Session::MutterNative),
                          sessionRowName);
 
 // The cases that need no input, in weston with its output on an X server and with no screen and

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools find in each window: a name on every control, and the conversion panel
 // read out by the captions that describe it.
-#include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "support/accessibility.h"
+#include "support/calculatorlayouts.h"
 #include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
@@ -199,16 +200,9 @@ TEST(WindowAccessibility, AboutHelpAndCalculatorWindowsNameEveryControl)
         accessibleOf(help.findChild<QWidget*>(QStringLiteral("findText")))->text(QAccessible::Name),
         QStringLiteral("Find:"));
 
-    for (const char* layout : {"1", "0"}) {
-        SCOPED_TRACE(layout);
-        fakes::FakeProfile profile;
-        profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromLatin1(layout));
-        fakes::FakeClipboard clipboard;
-        fakes::FakeMessageBox messages;
-        CalculatorWindow calculator(profile, clipboard, messages);
-        calculator.show();
+    forEachCalculatorLayout([](CalculatorWindow& calculator) {
         EXPECT_EQ(joined(accessibility::unnamedControls(&calculator)), "");
-    }
+    });
 }
 
 } // namespace

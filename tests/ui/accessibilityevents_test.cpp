@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events assistive tools receive from the conversion panel. Run by with-a11y-bus.sh: Qt
 // delivers accessibility events only while a platform bridge has turned accessibility on.
 #include "support/mainwindowfixture.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen scaled to twice the pixels: the same layout in twips, nothing on top of
 // anything else, and the pictures drawn from their SVG sources at the finer density.
-#include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
+#include "support/calculatorlayouts.h"
 #include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
 
@@ -197,14 +198,7 @@ TEST(ScaledWindows, AboutAndCalculatorKeepTheirPlacesAndNothingOverlaps)
     EXPECT_EQ(overlaps(contents).join(u' ').toStdString(), "");
     EXPECT_EQ(outside(contents).join(u' ').toStdString(), "");
 
-    for (const char* layout : {"1", "0"}) {
-        SCOPED_TRACE(layout);
-        fakes::FakeProfile profile;
-        profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromLatin1(layout));
-        fakes::FakeClipboard clipboard;
-        fakes::FakeMessageBox messages;
-        CalculatorWindow calculator(profile, clipboard, messages);
-        calculator.show();
+    forEachCalculatorLayout([&](CalculatorWindow& calculator) {
         QList<QWidget*> keys;
         for (QPushButton* key : calculator.findChildren<QPushButton*>())
             if (key->isVisibleTo(&calculator))
@@ -220,7 +214,7 @@ TEST(ScaledWindows, AboutAndCalculatorKeepTheirPlacesAndNothingOverlaps)
             EXPECT_GT(key->mapTo(calculator.centralWidget(), QPoint()).y(), display.bottom())
                 << key->objectName().toStdString();
         }
-    }
+    });
 }
 
 } // namespace

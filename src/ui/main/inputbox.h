@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QKeyCombination>
@@ -13,6 +14,9 @@ class InputBox : public QLineEdit
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
+    // The characters a number typed or assigned may have, unless set otherwise for a while.
+    static constexpr int InputLength = 10;
+
     // Keys the window's shortcuts own; they come before the box's own editing keys.
     void setProgramKeys(const QList<QKeyCombination>& keys);
     // The maximum length as the program sees it: it limits assigned text and typing, and lowering
@@ -23,7 +27,7 @@ public:
 signals:
     // Enter was pressed: the box does not type it, the window calculates.
     void calculateRequested();
-    // A character the box does not take was typed and discarded.
+    // A character the box does not take, Enter included, was typed and discarded.
     void refused();
 
 protected:
@@ -40,5 +44,5 @@ private:
     void fitInputMaxLength();
 
     QList<QKeyCombination> m_programKeys;
-    int m_inputMaxLength = 10;
+    int m_inputMaxLength = InputLength;
 };

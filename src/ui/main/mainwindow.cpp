@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/mainwindow.h"
 
 #include "convert/catalogue.h"
@@ -15,6 +16,7 @@
 #include "ui/main/picturebox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -72,6 +74,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     createPanel();
     createCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
     load();
 }
 
@@ -105,9 +108,9 @@ void MainWindow::createPanel()
     tbrMain->setFloatable(false);
     tbrMain->setGeometry(twipsRect(0, ToolBarTopPlace, 7050, 630));
 
-    lblGroup = makeLabel("lblGroup", QStringLiteral("Conversion &Group"), 3500, TopPlace.lblGroup);
+    lblGroup = makeLabel("lblGroup", tr("Conversion &Group"), 3500, TopPlace.lblGroup);
     lstGroup = makeList("lstGroup", twipsRect(3500, TopPlace.lstGroup, 3495, 1035));
-    lblType = makeLabel("lblType", QStringLiteral("Conversion &Type"), 3500, TopPlace.lblType);
+    lblType = makeLabel("lblType", tr("Conversion &Type"), 3500, TopPlace.lblType);
     lstType = makeList("lstType", twipsRect(3500, TopPlace.lstType, 3500, 2010));
     lblGroup->setBuddy(lstGroup);
     lblType->setBuddy(lstType);
@@ -119,7 +122,7 @@ void MainWindow::createPanel()
     txtInput = new InputBox(m_client);
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
     // Its unit, the caption of lblInput, is its description; see setCaption.
-    txtInput->setAccessibleName(QStringLiteral("Input"));
+    txtInput->setAccessibleName(tr("Input"));
     // Enter typed in the box calculates; a character the box refuses sounds the beep.
     connect(txtInput, &InputBox::calculateRequested, this, &MainWindow::calculate);
     connect(txtInput, &InputBox::refused, this, [this] { m_services.messages.beep(); });
@@ -128,7 +131,7 @@ void MainWindow::createPanel()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(810, 2100, 480, 480));
     Image1->setAccessibleName(QStringLiteral("Tralumet 95"));
-    Image1->setAccessibleDescription(QStringLiteral("The program's icon"));
+    Image1->setAccessibleDescription(tr("The program's icon"));
 
     lblResult = makeLabel("lblResult", QString(), 150, 2820);
     lblOutput = new ResultLabel(m_client);
@@ -276,6 +279,8 @@ void MainWindow::groupChosen()
         // Emptying the type list is not a choice of type.
         const QSignalBlocker blocker(lstType);
         lstType->clear();
+        // An emptied list box starts again at its first row; Qt would keep the scroll position.
+        lstType->scrollToTop();
     }
     clear();
     const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));
@@ -326,18 +331,16 @@ void MainWindow::DoConversion(const convert::Conversion& conversion)
 
 void MainWindow::WarnNoType()
 {
-    m_services.messages.messageBox(QStringLiteral("Please select a conversion type."),
-                                   platform::style::Exclamation,
-                                   QStringLiteral("No Conversion Type"));
+    m_services.messages.messageBox(tr("Please select a conversion type."),
+                                   platform::style::Exclamation, tr("No Conversion Type"));
     clear();
 }
 
 void MainWindow::showInputError()
 {
-    m_services.messages.messageBox(
-        QStringLiteral("You have entered invalid data in the Input box.\r\n"
-                       "Please enter numbers, up to ten digits."),
-        platform::style::Critical, QStringLiteral("Input Error"));
+    m_services.messages.messageBox(tr("You have entered invalid data in the Input box.\r\n"
+                                      "Please enter numbers, up to ten digits."),
+                                   platform::style::Critical, tr("Input Error"));
     clear();
 }
 

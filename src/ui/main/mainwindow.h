@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/platform.h"
@@ -34,10 +35,8 @@ public:
     MainWindow(platform::Platform& services, AppState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The current group code: 0 before any group is chosen, else 100 to 500.
-    qint16 ConvType = 0;
-    // The value of the last input Calculate accepted.
-    double UserInput = 0;
+    qint16 convType() const { return ConvType; }
+    double userInput() const { return UserInput; }
 
     // True once the window has closed and saved its settings; it is not shown again after that.
     bool isUnloaded() const { return m_unloaded; }
@@ -106,6 +105,10 @@ private:
 
     platform::Platform& m_services;
     AppState& m_state;
+    // The current group code: 0 before any group is chosen, else 100 to 500.
+    qint16 ConvType = 0;
+    // The value of the last input Calculate accepted.
+    double UserInput = 0;
     QString ResultFormat;
     bool m_unloaded = false;
     // Where the window's frame was placed at load, in twips, and what keeps it there.

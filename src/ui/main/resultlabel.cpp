@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/resultlabel.h"
 
 #include <QAccessible>
@@ -97,7 +98,7 @@ QAccessibleInterface* resultAccessible(const QString& className, QObject* object
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     QAccessible::installFactory(resultAccessible);
-    setAccessibleName(QStringLiteral("Result"));
+    setAccessibleName(tr("Result"));
     setTextFormat(Qt::PlainText);
 }
 

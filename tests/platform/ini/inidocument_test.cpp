@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI text as Qt's own INI reader and writer see it.
 #include "platform/ini/inidocument.h"
 

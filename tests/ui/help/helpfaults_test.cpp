@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document in the states the help viewer tests leave out: each is reported once, names
 // the file, opens no window, and none of them blocks. And a document that names images and style
 // sheets outside its folder, or ones that are no regular file: the page shows without them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer in a process of its own, driven by the help fault tests, so that a viewer that
 // blocks on what the document names is seen as a process that does not end. It opens the
 // document given as its argument, draws the page once and prints one line:
