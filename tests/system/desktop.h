@@ -15,7 +15,7 @@
 //   desktop.pressKeys("Tab");                   // XTest: "Tab", "shift+Tab", "alt+o", "Return"
 //   desktop.typeText("12.5");
 //   desktop.click(desktop.clientGeometry(w).topLeft() + QPoint(250, 80));    // button 1
-//   desktop.drag(from, to);                     // press, move in steps, release
+//   desktop.drag(from, to, arrived);            // press, move in steps, release once arrived()
 //   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
 //   desktop.waitForFocus(main, "OK");           // the focus follows a key press a moment later
 //   ScreenReader reader(main);                  // screenreader.h: the whole tree, by name
@@ -219,6 +219,14 @@ public:
     void setProgramVariable(const QString& name, const QString& value);
     // Another helper program started in the desktop's environment (xclip, say).
     Program& startTool(const QString& program, const QStringList& arguments);
+    // The same in an environment of the test's own, programEnvironment() changed.
+    Program& start(Program::Kind kind, const QStringList& arguments,
+                   const QProcessEnvironment& environment);
+    Program& startTool(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment);
+    // What the programs are started with: the desktop's display, buses and folders, and
+    // accessibility turned on whether or not a screen reader runs.
+    QProcessEnvironment programEnvironment() const;
 
     // The top-level client window of `program` whose title is `title` (any when empty), once it
     // is mapped; 0 after the time limit.
@@ -232,7 +240,7 @@ public:
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
 
-    // Waits until `window` has the keyboard focus; where the window manager does not give it to
+    // Waits until `window` has the keyboard (hasKeyboard); where the window manager does not give it to
     // a new window soon (xfwm4 at times), asks for it as a task bar would.
     bool waitUntilFocused(xcb_window_t window);
 
@@ -246,8 +254,15 @@ public:
     // ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; -1 when unset.
     int wmState(xcb_window_t window);
     bool isViewable(xcb_window_t window);
+    // The frame the window manager put `window` in (its ancestor below the root), `window`
+    // itself when it has none.
+    xcb_window_t frameOf(xcb_window_t window);
     xcb_window_t activeWindow();
     xcb_window_t inputFocus(); // the X server's keyboard focus
+    // Whether keys typed now reach `window`: it has the X focus, and under weston also the
+    // compositor's keyboard, which weston names in _NET_ACTIVE_WINDOW (a client can give itself
+    // the X focus there while weston's keyboard is on no window at all).
+    bool hasKeyboard(xcb_window_t window);
     xcb_window_t transientFor(xcb_window_t window);
 
     // Client messages as a taskbar or pager sends them.
@@ -260,9 +275,14 @@ public:
     // "Return", "Escape", "space", "Down", "F1", "a".
     void pressKeys(const QString& keys);
     void typeText(const QString& text);
+    // One key pressed and held (`down`) or let go, for a test that waits for what the first key
+    // of a combination does before it presses the next.
+    void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
-    void drag(QPoint from, QPoint to, int button = 1);
+    // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
+    // is where it should be; without it, at once.
+    void drag(QPoint from, QPoint to, const std::function<bool()>& arrived = {}, int button = 1);
 
     // The control of `program` that has the keyboard focus, as ScreenReader::focused() finds it.
     Control focusedControl(const Program& program);
@@ -278,12 +298,25 @@ public:
     QString waylandClipboardText();
     void setWaylandClipboardText(const QString& text);
 
-    // Lets X events and input reach the clients and the window manager.
+    // Waits until the program of `window` has taken in every X event sent to it so far, input
+    // included, and drawn what they changed: it answers a _NET_WM_PING sent behind them (Qt
+    // answers it as it reads it, after its widgets had the events before it, and its drawing
+    // requests reach the X server before its answer). False after the time limit.
+    bool waitUntilHandled(xcb_window_t window);
+
+    // Waits until the window manager has taken in every event sent so far: it answers a
+    // _NET_REQUEST_FRAME_EXTENTS sent behind them. False where it takes no such request.
+    bool waitUntilManagerHandled();
+
+    // Returns once the X servers have carried out every request sent so far (input included)
+    // and sent its events on; the clients and the window manager act on them in their own time,
+    // so what follows waits for the state it needs.
     void sync();
 
 private:
     bool startX(QString& error);
     bool startWindowManager(QString& error);
+    bool managesAWindow();
     bool startWeston(QString& error);
     bool isWeston() const;
     // waylanddesktop.cpp: mutter, its input, and the windows of native programs.
@@ -310,7 +343,6 @@ private:
     // Its standard error goes to `log` when one is given.
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment, const QString& log = {});
-    QProcessEnvironment programEnvironment() const;
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program

@@ -154,7 +154,7 @@ TEST_P(GermanSession, TabGoesRoundEachOptionsPageAsInEnglish)
          "Abbrechen [push button]", "Statusleiste [page tab list]"},
         {"Oben [radio button]", "Symbolleiste [check box]", "OK [push button]",
          "Abbrechen [push button]", "Symbolleiste [page tab list]"},
-        {"Standard [radio button]", "Windows- [radio button]", "OK [push button]",
+        {"Standard [radio button]", "Windows-Rechner [radio button]", "OK [push button]",
          "Abbrechen [push button]", "Rechner [page tab list]"},
     };
     for (int page = 0; page < 3; ++page) {

@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace systemtest {
@@ -166,6 +167,29 @@ QString ScreenReader::text(const Accessible& a)
     return QDBusReply<QString>(call(a.path, "Text", "GetText", {0, -1})).value();
 }
 
+bool ScreenReader::setText(const Accessible& a, const QString& text)
+{
+    return QDBusReply<bool>(call(a.path, "EditableText", "SetTextContents", {text})).value();
+}
+
+TextAnswer ScreenReader::askText(const Accessible& a, const char* method,
+                                 const QVariantList& arguments, int timeoutMs)
+{
+    QElapsedTimer timer;
+    bus();
+    timer.start();
+    const QDBusMessage reply = call(a.path, "Text", method, arguments, timeoutMs);
+    TextAnswer answer;
+    answer.elapsedMs = timer.elapsed();
+    answer.answered = reply.type() == QDBusMessage::ReplyMessage
+        || (reply.type() == QDBusMessage::ErrorMessage
+            && reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply"));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        answer.error = reply.errorName() + QLatin1Char(' ') + reply.errorMessage();
+    answer.values = reply.arguments();
+    return answer;
+}
+
 QString ScreenReader::selection(const Accessible& a)
 {
     if (QDBusReply<int>(call(a.path, "Text", "GetNSelections")).value() < 1)
@@ -256,14 +280,14 @@ std::vector<Accessible> ScreenReader::windows()
 // One method of an AT-SPI interface ("Accessible", "Text", ...) of an object, called directly:
 // a proxy object would ask the program to describe itself first.
 QDBusMessage ScreenReader::call(const QString& path, const char* interface, const char* method,
-                                const QVariantList& arguments)
+                                const QVariantList& arguments, int timeoutMs)
 {
     bus();
     QDBusMessage message = QDBusMessage::createMethodCall(
         m_service, path, QStringLiteral("org.a11y.atspi.") + QLatin1String(interface),
         QLatin1String(method));
     message.setArguments(arguments);
-    return bus().call(message, QDBus::Block, 5000);
+    return bus().call(message, QDBus::Block, timeoutMs);
 }
 
 Accessible ScreenReader::read(const QString& path)

@@ -19,6 +19,16 @@ namespace systemtest {
 class Program;
 struct ChildRef;
 
+// The answer to one call of an AT-SPI Text method, and how long it took; no answer within the
+// time given is `answered` false. A method the program does not offer is answered with an error.
+struct TextAnswer
+{
+    bool answered = false;
+    QString error;
+    qint64 elapsedMs = 0;
+    QVariantList values;
+};
+
 // One object of the accessibility tree, as a screen reader lists it.
 struct Accessible
 {
@@ -64,6 +74,12 @@ public:
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // Replaces the whole text of an editable text, as a dictation tool does.
+    bool setText(const Accessible& a, const QString& text);
+    // A method of the Text interface ("GetTextAtOffset", ...) with its arguments, waiting for the
+    // answer no longer than `timeoutMs`.
+    TextAnswer askText(const Accessible& a, const char* method, const QVariantList& arguments,
+                       int timeoutMs);
     // Where the characters from `start` up to `end` of a text stand, in screen coordinates.
     QRect textExtents(const Accessible& a, int start, int end);
     // The first selection of a text as "start-end", "none" without one.
@@ -81,7 +97,7 @@ private:
     QDBusConnection bus();
     static QString accessibilityBus(const QString& sessionBus, const QString& connectionName);
     QDBusMessage call(const QString& path, const char* interface, const char* method,
-                      const QVariantList& arguments = {});
+                      const QVariantList& arguments = {}, int timeoutMs = 5000);
     Accessible read(const QString& path);
     QList<ChildRef> childrenOf(const QString& path);
     void walk(const std::function<bool(const Accessible&)>& stop, bool activeWindowOnly = false);

@@ -9,6 +9,7 @@
 #include "pictures/pictureengine.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/main/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
@@ -497,6 +498,7 @@ void MainWindow::paste()
     txtInput->setInputMaxLength(PasteLimit);
     txtInput->setText(text);
     txtInput->setInputMaxLength(InputBox::InputLength);
+    m_announcer->announce(tr("Pasted %1", "the number pasted into the input box").arg(text));
 }
 
 void MainWindow::copy()
@@ -505,4 +507,6 @@ void MainWindow::copy()
         return;
     m_services.clipboard.clear();
     m_services.clipboard.setText(lblOutput->text());
+    m_announcer->announce(
+        tr("Copied %1", "the result copied to the clipboard").arg(lblOutput->text()));
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/listbox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -64,6 +66,24 @@ bool ListBox::viewportEvent(QEvent* event)
         break;
     }
     return QListWidget::viewportEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt reports the focus for the current row and then, once this returns, for the list; Orca
+    // keeps the last and so never says the row. The row is reported once more after the list.
+    QTimer::singleShot(0, this, &ListBox::reportChosenRow);
+}
+
+void ListBox::reportChosenRow()
+{
+    const QListWidgetItem* row = currentItem();
+    if (!hasFocus() || !row || !row->isSelected())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)

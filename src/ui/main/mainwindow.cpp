@@ -11,6 +11,8 @@
 #include "platform/x11/frameplacement.h"
 #include "settings/calclayout.h"
 #include "settings/settingsio.h"
+#include "ui/accessibility/textinterfaces.h"
+#include "ui/main/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/listbox.h"
 #include "ui/main/picturebox.h"
@@ -61,6 +63,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     : QMainWindow(parent), m_services(services), m_state(state)
 {
     setObjectName(QStringLiteral("frmMain"));
+    accessibility::useBoundedTextInterfaces();
     setWindowTitle(QStringLiteral("Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     // The twips places of the panel are laid out for an 8-point font.
@@ -145,6 +148,7 @@ void MainWindow::createPanel()
     sbrMain = new StatusBar(m_client);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setGeometry(twipsRect(0, ClientHeight - 315, ClientWidth, 315));
+    m_announcer = new Announcer(sbrMain);
 
     // Only the lists and the input box take the focus, in this order.
     for (QWidget* w : {static_cast<QWidget*>(lblGroup), static_cast<QWidget*>(lblType),
@@ -325,8 +329,19 @@ void MainWindow::DoConversion(const convert::Conversion& conversion)
         break;
     case convert::Outcome::Result:
         setCaption(lblOutput, conversion.text);
+        announceResult();
         break;
     }
+}
+
+void MainWindow::announceResult()
+{
+    if (lblOutput->text().isEmpty())
+        return;
+    m_announcer->announce(lblResult->text().isEmpty()
+                              ? lblOutput->text()
+                              : tr("%1 %2", "a result, then its unit: 30.48 Centimeters")
+                                    .arg(lblOutput->text(), lblResult->text()));
 }
 
 void MainWindow::WarnNoType()

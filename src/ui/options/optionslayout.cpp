@@ -62,6 +62,13 @@ template<class W> W* onFrameEdge(W* widget)
     return widget;
 }
 
+// A caption set on two lines read as one: the lines joined by a space, or directly where the
+// first ends in a hyphen that breaks a word ("Windows-" and "Rechner").
+QString wholeCaption(const QString& first, const QString& second)
+{
+    return first.endsWith(QLatin1Char('-')) ? first + second : first + QLatin1Char(' ') + second;
+}
+
 } // namespace
 
 void OptionsDialog::createControls()
@@ -136,6 +143,9 @@ void OptionsDialog::createControls()
     lblApp = place(
         new QLabel(tr("Application", "second line of: Use this Application"), calculatorPage),
         "lblApp", 2085, 240, 990, 255);
+    // Each caption runs on in the label below it; a reader says it whole.
+    optUseWinCalc->setAccessibleName(wholeCaption(optUseWinCalc->text(), lblWinCalc->text()));
+    optUseApp->setAccessibleName(wholeCaption(optUseApp->text(), lblApp->text()));
     m_calculatorGroup = new QButtonGroup(this);
     m_calculatorGroup->addButton(optUseWinCalc);
     m_calculatorGroup->addButton(optUseApp);
@@ -189,15 +199,33 @@ void OptionsDialog::fitCaptions()
 
     QFont captionFont = QApplication::font();
     captionFont.setPointSize(8);
-    for (int stretch = 100; stretch > 50; --stretch) {
+    const auto fitsAt = [&](int stretch) {
         captionFont.setStretch(stretch);
         const QFontMetrics metrics(captionFont);
-        const bool fits = std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
             return metrics.horizontalAdvance(c.text) <= c.room;
         });
-        if (fits)
-            break;
+    };
+    // The widest stretch from 100 down to 51 at which every caption fits, else 51. Each stretch
+    // tried loads a face of its own, which is slow, so the search starts where the widths at 100
+    // say it must end and steps from there: a narrower stretch never makes a caption wider.
+    int stretch = 100;
+    if (!fitsAt(stretch)) {
+        const QFontMetrics full(captionFont);
+        double scale = 1;
+        for (const Caption& c : std::as_const(captions)) {
+            if (const int width = full.horizontalAdvance(c.text); width > c.room)
+                scale = std::min(scale, double(c.room) / width);
+        }
+        stretch = std::clamp(int(100 * scale), 51, 99);
+        if (fitsAt(stretch)) {
+            while (stretch < 99 && fitsAt(stretch + 1))
+                ++stretch;
+        } else {
+            while (stretch > 51 && !fitsAt(--stretch)) { }
+        }
     }
+    captionFont.setStretch(stretch);
     setFont(captionFont);
 }
 
