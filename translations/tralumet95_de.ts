@@ -133,6 +133,10 @@ Gesucht wurde in:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its tables are nested too deeply to be shown.</source>
+        <translation>Ihre Tabellen sind zu tief ineinander verschachtelt, um angezeigt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

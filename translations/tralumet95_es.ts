@@ -133,6 +133,10 @@ Se ha buscado en:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its tables are nested too deeply to be shown.</source>
+        <translation>Sus tablas están anidadas demasiado a fondo para mostrarse.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

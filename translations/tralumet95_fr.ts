@@ -133,6 +133,10 @@ Il a été cherché dans :
 
 %2</translation>
     </message>
+    <message>
+        <source>Its tables are nested too deeply to be shown.</source>
+        <translation>Ses tableaux sont imbriqués trop profondément pour être affichés.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,6 +43,9 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // Under a file size limit a write past it ends the program by this signal; ignored, the
+    // write fails (EFBIG) and the file it was for is left as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Before anything reaches for a display, the instance guard or a settings file.
     const commandline::About about {
         QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
@@ -67,14 +72,16 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
     const i18n::Translations translations(QStringLiteral("tralumet95"));
 
-    // A close request by signal closes every window as the user would: the main window saves its
-    // settings, and a waiting "already running" message ends as with OK.
     SessionSignals sessionSignals;
-    QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app,
-                     [] { QApplication::closeAllWindows(); });
-
     QtPlatform desktop;
     platform::InstanceGuard guard;
+    // A close request by signal closes every window as the user would: the main window saves its
+    // settings, and a waiting "already running" message ends as with OK. Later starts waiting on
+    // the socket let go first, so that however many there are, the save has its descriptors.
+    QObject::connect(&sessionSignals, &SessionSignals::closeRequested, &app, [&guard] {
+        guard.dropConnections();
+        QApplication::closeAllWindows();
+    });
     switch (guard.acquire()) {
     case platform::InstanceGuard::Start::First:
         break;
@@ -94,18 +101,22 @@ int main(int argc, char* argv[])
         // the answer to this box, and only while the box still has the focus: with a token the
         // request goes out, and is acted on, before the box closes; without one (X11, or a
         // compositor with no activation) after it has closed, as a window manager expects.
-        bool asked = false;
+        std::optional<bool> answered;
         desktop.messages().messageBox(
             QCoreApplication::translate("main", "Tralumet 95 is already running"),
             platform::style::Information, QStringLiteral("Tralumet 95"), [&](QWidget* box) {
                 if (const QByteArray token = platform::wayland::activationToken(box);
-                    !token.isEmpty()) {
-                    guard.activateFirstInstance(token);
-                    asked = true;
-                }
+                    !token.isEmpty())
+                    answered = guard.activateFirstInstance(token);
             });
-        if (!asked)
-            guard.activateFirstInstance();
+        if (!answered)
+            answered = guard.activateFirstInstance();
+        if (!*answered) {
+            std::fputs("Tralumet 95: the running instance did not answer; its window was not "
+                       "brought to the front\n",
+                       stderr);
+            std::fflush(stderr);
+        }
         return 0;
     }
 

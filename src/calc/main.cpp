@@ -8,9 +8,12 @@
 #include "platform/qtmessagebox.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
+    // A write past a file size limit fails (EFBIG) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Before anything reaches for a display or the profile.
     const commandline::About about {
         QStringLiteral("tralumet-calc"), QStringLiteral("Tralumet 95 Calculator"),

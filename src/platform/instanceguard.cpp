@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -37,13 +38,14 @@ bool socketAddress(const QString& path, sockaddr_un& address)
 }
 
 // Sends the request to a listening first instance and waits until `deadline` for its answer;
-// false when nobody listens there.
+// false when nobody listens there, or when its queue of connections is full (a first instance
+// that is stopped or busy). Connecting never waits: the caller bounds the attempts.
 bool sendRequest(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline)
 {
     sockaddr_un address;
     if (!socketAddress(path, address))
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
     const bool sent
@@ -93,6 +95,7 @@ InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
 
 InstanceGuard::~InstanceGuard()
 {
+    dropConnections();
     if (m_listener >= 0) {
         ::close(m_listener);
         QFile::remove(m_socketName);
@@ -157,19 +160,26 @@ void InstanceGuard::listen()
         return;
     }
     m_listener = fd;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
+    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
 }
 
 void InstanceGuard::onNewConnection()
 {
-    for (;;) {
+    while (m_clients.size() < MaxClients) {
         const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (client < 0)
+        if (client < 0) {
+            // Out of descriptors: the waiting connection stays waiting, and would wake us again
+            // at once; it is taken later instead.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                pauseListening();
             return;
+        }
         // The request is a few bytes sent at once; a client that sends something else, or
-        // nothing yet, is simply not a request.
+        // nothing in time, is simply not a request.
         auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto* timeout = new QTimer(reader);
+        m_clients.append(reader);
         connect(reader, &QSocketNotifier::activated, this, [this, reader, client] {
             char buffer[requestLimit];
             const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
@@ -181,11 +191,41 @@ void InstanceGuard::onNewConnection()
                 ::send(client, activatedAnswer.constData(), size_t(activatedAnswer.size()),
                        MSG_NOSIGNAL | MSG_DONTWAIT);
             }
-            reader->setEnabled(false);
-            ::close(client);
-            reader->deleteLater();
+            closeClient(reader);
         });
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, this, [this, reader] { closeClient(reader); });
+        timeout->start(ClientWaitMs);
     }
+    // As many as it reads at once: the others wait in the socket's queue until one is done.
+    m_listenerNotifier->setEnabled(false);
+}
+
+void InstanceGuard::closeClient(QSocketNotifier* reader)
+{
+    if (!m_clients.removeOne(reader))
+        return;
+    reader->setEnabled(false);
+    ::close(int(reader->socket()));
+    reader->deleteLater();
+    if (!m_paused && m_listenerNotifier)
+        m_listenerNotifier->setEnabled(true);
+}
+
+void InstanceGuard::pauseListening()
+{
+    m_paused = true;
+    m_listenerNotifier->setEnabled(false);
+    QTimer::singleShot(ListenPauseMs, this, [this] {
+        m_paused = false;
+        m_listenerNotifier->setEnabled(true);
+    });
+}
+
+void InstanceGuard::dropConnections()
+{
+    for (QSocketNotifier* reader : QList<QSocketNotifier*>(m_clients))
+        closeClient(reader);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/x11/x11selection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -13,9 +14,28 @@ namespace platform {
 
 QtClipboard::QtClipboard() = default;
 
-QtClipboard::~QtClipboard() = default;
+QtClipboard::~QtClipboard()
+{
+    QObject::disconnect(m_forget);
+}
 
 std::optional<QString> QtClipboard::read() const
+{
+    if (m_found)
+        return *m_found;
+    if (!m_forget) {
+        if (auto* events = QAbstractEventDispatcher::instance())
+            m_forget = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock,
+                                        [this] { m_found.reset(); });
+    }
+    const std::optional<QString> found = readNow();
+    // Without an event loop to wait there is no command to share a read with.
+    if (m_forget)
+        m_found = found;
+    return found;
+}
+
+std::optional<QString> QtClipboard::readNow() const
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Our own text Qt hands back without asking anyone; asking ourselves on the side connection
@@ -47,6 +67,7 @@ bool QtClipboard::hasText() const
 
 void QtClipboard::clear()
 {
+    m_found.reset();
     // Emptied by holding a clipboard without text, never by letting go of it: a desktop's
     // clipboard manager (in a Wayland session the compositor's, through its XWayland window
     // manager) takes a clipboard nobody owns back at once, with a copy of its last text, at the X
@@ -70,6 +91,7 @@ void QtClipboard::clear()
 
 void QtClipboard::setText(const QString& text)
 {
+    m_found.reset();
     *m_clearPending = false;
     QGuiApplication::clipboard()->setText(text);
 }

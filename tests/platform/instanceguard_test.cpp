@@ -89,24 +89,44 @@ qint64 endedProcessId()
 // The lock is the kernel's, held by a living process only: whatever a file left behind says, no
 // one holds it, so it is taken at once. (A lock file that names no one used to be taken only
 // after it had stood a while, since its owner might have been writing its name that moment; with
-// the kernel's lock there is no such moment.)
+// the kernel's lock there is no such moment.) Whatever else stands in its place is no lock
+// anyone holds either, and is cleared away.
 TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const struct
     {
         const char* name;
-        QByteArray contents;
+        std::function<void()> make;
     } leftovers[] = {
-        {"empty, from a start killed at once", ""},
+        {"empty, from a start killed at once",
+         [this] {
+             writeLock("");
+         }},
         {"naming an ended process",
-         QByteArray::number(endedProcessId()) + "\ntralumet95\n" + host + "\n"},
-        {"naming another machine", QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar\n"},
-        {"garbage", QByteArray("\x01\x02 not a lock", 14)},
+         [&] {
+             writeLock(QByteArray::number(endedProcessId()) + "\ntralumet95\n" + host + "\n");
+         }},
+        {"naming another machine",
+         [this] {
+             writeLock(QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar\n");
+         }},
+        {"garbage",
+         [this] {
+             writeLock(QByteArray("\x01\x02 not a lock", 14));
+         }},
+        {"a directory",
+         [this] {
+             QDir().mkpath(path(".lock/inside"));
+         }},
+        {"a symlink",
+         [this] {
+             QFile::link(path(".elsewhere"), path(".lock"));
+         }},
     };
     for (const auto& leftover : leftovers) {
         SCOPED_TRACE(leftover.name);
-        writeLock(leftover.contents);
+        leftover.make();
         // A socket file nobody listens on, too.
         QFile socket(path(".socket"));
         ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
@@ -162,16 +182,6 @@ TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFold
              if (::chown(QFile::encodeName(other).constData(), 65534, 65534) != 0)
                  ::chmod(QFile::encodeName(other).constData(), 0777);
              return other;
-         }},
-        {"a lock that is a directory",
-         [this] {
-             QDir().mkpath(path(".lock"));
-             return runtime.path();
-         }},
-        {"a lock that is a symlink",
-         [this] {
-             QFile::link(path(".elsewhere"), path(".lock"));
-             return runtime.path();
          }},
     };
     for (const auto& c : cases) {

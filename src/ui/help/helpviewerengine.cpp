@@ -81,7 +81,7 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         char first = 0;
         if (!QFileInfo(found).isFile())
             problem = QCoreApplication::translate("HelpViewerEngine", "It is not a file.");
-        else if (QFileInfo(found).size() > HelpBrowser::MaxFileBytes)
+        else if (QFileInfo(found).size() > HelpBrowser::MaxDocumentBytes)
             problem = QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
         else if (!file.open(QIODevice::ReadOnly))
             problem = file.errorString() + QLatin1Char('.');
@@ -89,6 +89,8 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
             problem = file.errorString() + QLatin1Char('.');
         else if (got == 0)
             problem = QCoreApplication::translate("HelpViewerEngine", "The file is empty.");
+        else
+            problem = HelpBrowser::shapeProblem(first + file.read(HelpBrowser::MaxDocumentBytes));
         if (!problem.isEmpty()) {
             report(QCoreApplication::translate("HelpViewerEngine",
                                                "Cannot read the help file \"%1\".\n\n%2")
