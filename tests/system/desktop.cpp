@@ -1044,6 +1044,19 @@ void Desktop::moveMouse(QPoint rootPosition)
 {
     if (isMutter()) {
         remotePointerTo(rootPosition);
+        // mutter passes the motion on to XWayland a while after the call returns (up to 70 ms
+        // under load), and a button pressed before XWayland has it lands where the pointer was:
+        // as a hand does, the button waits until the X server has the pointer where it is asked.
+        if (!native()) {
+            waitUntil([&] {
+                xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(
+                    m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+                const bool there = pointer && pointer->root_x == rootPosition.x()
+                    && pointer->root_y == rootPosition.y();
+                free(pointer);
+                return there;
+            });
+        }
         return;
     }
     xcb_test_fake_input(m_input, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_inputRoot,

@@ -157,7 +157,9 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         SCOPED_TRACE(opened.name);
         desktop->pressKeys(QString::fromLatin1(opened.keys));
         const xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
-        ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title;
+        ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title << "; X focus 0x"
+                              << std::hex << desktop->inputFocus() << ", active 0x"
+                              << desktop->activeWindow() << ", main 0x" << main;
         ASSERT_TRUE(desktop->waitUntilSettled(window));
         const xcb_window_t frame = desktop->frameOf(window);
         if (*opened.focus) {
@@ -182,7 +184,9 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         })) << opened.title;
         // The focus goes back to the main window; the calculator's closing may leave it nowhere,
         // and weston at times gives it to no window.
-        ASSERT_TRUE(desktop->waitUntilFocused(main));
+        ASSERT_TRUE(desktop->waitUntilFocused(main))
+            << "X focus 0x" << std::hex << desktop->inputFocus() << ", active 0x"
+            << desktop->activeWindow() << ", main 0x" << main;
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
     }
 }
