@@ -48,7 +48,17 @@ int main(int argc, char* argv[])
         return *status;
 
     preferX11OnWayland();
+    // On X11 Qt draws a window through memory it shares with the server, and before each repaint
+    // it waits for the server to have read the last one: a round trip, which wakes the program
+    // twice more at every change of the clock. The program's windows are small, so their pixels
+    // go over the connection instead, which needs no waiting. Qt reads the choice when it
+    // connects; the programs started from here draw as they would.
+    const bool drawingChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!drawingChosen)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    if (!drawingChosen)
+        qunsetenv("QT_XCB_NO_MITSHM");
     // Before any window: it notes Qt's accessibility connection as the first window makes it.
     ScreenReaderSwitch screenReaders;
     QApplication::setStyle(new DeferredStandardIcons);

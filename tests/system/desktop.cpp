@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <sys/types.h>
@@ -263,11 +263,43 @@ bool Desktop::startWindowManager(QString& error)
         free(reply);
         return !m_wmName.isEmpty();
     });
-    if (!ready)
+    if (!ready) {
         error = program + QStringLiteral(" did not take the screen");
-    // Some managers take a moment after naming themselves before they frame new windows.
-    QThread::msleep(200);
-    return ready;
+        return false;
+    }
+    // Some managers name themselves a while before they manage new windows: ready means it has
+    // managed a window of ours and let it go again.
+    if (!managesAWindow()) {
+        error = program + QStringLiteral(" named itself but manages no window");
+        return false;
+    }
+    return true;
+}
+
+bool Desktop::managesAWindow()
+{
+    const xcb_window_t probe = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const auto listed = [&] {
+        const std::vector<uint32_t> clients
+            = cardinals(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+        return std::find(clients.begin(), clients.end(), probe) != clients.end();
+    };
+    // ICCCM: the manager sets WM_STATE on every window it manages. Until it runs its event loop
+    // it may drop a request to map (openbox does, while it takes over the windows already there),
+    // so the request is made again until it is answered.
+    const bool managed = waitUntil([&] {
+        if (wmState(probe) == 1)
+            return true;
+        xcb_map_window(m_connection, probe);
+        xcb_flush(m_connection);
+        return false;
+    });
+    xcb_destroy_window(m_connection, probe);
+    xcb_flush(m_connection);
+    // Gone from its list, so that nothing of the probe is left to the programs' windows.
+    return waitUntil([&] { return !listed(); }) && managed;
 }
 
 bool Desktop::isWeston() const
@@ -644,10 +676,10 @@ bool Desktop::waitUntilSettled(xcb_window_t window)
 
 bool Desktop::waitUntilFocused(xcb_window_t window)
 {
-    if (waitUntil([&] { return inputFocus() == window; }, 2000))
+    if (waitUntil([&] { return hasKeyboard(window); }, 2000))
         return true;
     activate(window);
-    return waitUntil([&] { return inputFocus() == window; });
+    return waitUntil([&] { return hasKeyboard(window); });
 }
 
 QRect Desktop::clientGeometry(xcb_window_t window)
@@ -734,6 +766,21 @@ bool Desktop::isViewable(xcb_window_t window)
     return viewable;
 }
 
+xcb_window_t Desktop::frameOf(xcb_window_t window)
+{
+    for (xcb_window_t at = window;;) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, at), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (parent == m_root || parent == XCB_NONE)
+            return at;
+        at = parent;
+    }
+}
+
 xcb_window_t Desktop::activeWindow()
 {
     if (native())
@@ -751,6 +798,11 @@ xcb_window_t Desktop::inputFocus()
     const xcb_window_t focus = reply ? reply->focus : 0;
     free(reply);
     return focus;
+}
+
+bool Desktop::hasKeyboard(xcb_window_t window)
+{
+    return inputFocus() == window && (!isWeston() || activeWindow() == window);
 }
 
 xcb_window_t Desktop::transientFor(xcb_window_t window)
@@ -850,7 +902,52 @@ void Desktop::sync()
     if (m_input && m_input != m_connection)
         free(xcb_get_input_focus_reply(m_input, xcb_get_input_focus(m_input), nullptr));
     free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    QThread::msleep(30);
+}
+
+bool Desktop::waitUntilHandled(xcb_window_t window)
+{
+    sync();
+    // A connection of its own, so that the notes it selects on the root reach no other reader.
+    xcb_connection_t* connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    // Qt sends the answer to the root for those selecting its structure notes (and the manager).
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+
+    static uint32_t pings = 0;
+    const uint32_t stamp = 0x5a000000u + ++pings;
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = atom("_NET_WM_PING");
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = ping;
+    event.data.data32[1] = stamp;
+    event.data.data32[2] = window;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    const bool answered = waitUntil([&] {
+        bool pong = false;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection)) {
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                pong = pong
+                    || (m->type == protocols && m->data.data32[0] == ping
+                        && m->data.data32[1] == stamp);
+            }
+            free(e);
+        }
+        return pong;
+    });
+    xcb_disconnect(connection);
+    return answered;
 }
 
 uint8_t Desktop::keycodeFor(uint32_t keysym, bool& shifted)
@@ -972,7 +1069,7 @@ void Desktop::click(QPoint rootPosition, int button)
     sync();
 }
 
-void Desktop::drag(QPoint from, QPoint to, int button)
+void Desktop::drag(QPoint from, QPoint to, const std::function<bool()>& arrived, int button)
 {
     if (isMutter()) {
         moveMouse(from);
@@ -987,14 +1084,41 @@ void Desktop::drag(QPoint from, QPoint to, int button)
     xcb_test_fake_input(m_input, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);
     sync();
-    // In steps, as a hand moves: managers start a move only past a small threshold.
+    waitUntilManagerHandled();
+    // In steps, as a hand moves: managers start a move only past a small threshold, and move the
+    // window by the steps after that. Each step is taken in before the next: a manager that
+    // finds several motions waiting keeps only the last, which may be the one that starts it.
     const int steps = 10;
-    for (int i = 1; i <= steps; ++i)
+    for (int i = 1; i <= steps; ++i) {
         moveMouse(from + (to - from) * i / steps);
-    QThread::msleep(100);
+        waitUntilManagerHandled();
+    }
+    if (arrived)
+        waitUntil(arrived);
     xcb_test_fake_input(m_input, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);
     sync();
+}
+
+bool Desktop::waitUntilManagerHandled()
+{
+    sync();
+    const std::vector<uint32_t> supported = cardinals(m_root, "_NET_SUPPORTED", XCB_ATOM_ATOM);
+    if (isWeston()
+        || std::find(supported.begin(), supported.end(), atom("_NET_REQUEST_FRAME_EXTENTS"))
+            == supported.end())
+        return false;
+    // A window never mapped, whose extents the manager sets when asked: the answer comes after
+    // every event it had before the question.
+    const xcb_window_t probe = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    sendClientMessage(probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+    const bool answered = waitUntil(
+        [&] { return !cardinals(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty(); });
+    xcb_destroy_window(m_connection, probe);
+    xcb_flush(m_connection);
+    return answered;
 }
 
 Control Desktop::focusedControl(const Program& program)

@@ -15,7 +15,7 @@
 //   desktop.pressKeys("Tab");                   // XTest: "Tab", "shift+Tab", "alt+o", "Return"
 //   desktop.typeText("12.5");
 //   desktop.click(desktop.clientGeometry(w).topLeft() + QPoint(250, 80));    // button 1
-//   desktop.drag(from, to);                     // press, move in steps, release
+//   desktop.drag(from, to, arrived);            // press, move in steps, release once arrived()
 //   Control focus = desktop.focusedControl(main);   // AT-SPI: name and role of the focused one
 //   desktop.waitForFocus(main, "OK");           // the focus follows a key press a moment later
 //   ScreenReader reader(main);                  // screenreader.h: the whole tree, by name
@@ -240,7 +240,7 @@ public:
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
 
-    // Waits until `window` has the keyboard focus; where the window manager does not give it to
+    // Waits until `window` has the keyboard (hasKeyboard); where the window manager does not give it to
     // a new window soon (xfwm4 at times), asks for it as a task bar would.
     bool waitUntilFocused(xcb_window_t window);
 
@@ -254,8 +254,15 @@ public:
     // ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; -1 when unset.
     int wmState(xcb_window_t window);
     bool isViewable(xcb_window_t window);
+    // The frame the window manager put `window` in (its ancestor below the root), `window`
+    // itself when it has none.
+    xcb_window_t frameOf(xcb_window_t window);
     xcb_window_t activeWindow();
     xcb_window_t inputFocus(); // the X server's keyboard focus
+    // Whether keys typed now reach `window`: it has the X focus, and under weston also the
+    // compositor's keyboard, which weston names in _NET_ACTIVE_WINDOW (a client can give itself
+    // the X focus there while weston's keyboard is on no window at all).
+    bool hasKeyboard(xcb_window_t window);
     xcb_window_t transientFor(xcb_window_t window);
 
     // Client messages as a taskbar or pager sends them.
@@ -273,7 +280,9 @@ public:
     void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
-    void drag(QPoint from, QPoint to, int button = 1);
+    // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
+    // is where it should be; without it, at once.
+    void drag(QPoint from, QPoint to, const std::function<bool()>& arrived = {}, int button = 1);
 
     // The control of `program` that has the keyboard focus, as ScreenReader::focused() finds it.
     Control focusedControl(const Program& program);
@@ -289,12 +298,25 @@ public:
     QString waylandClipboardText();
     void setWaylandClipboardText(const QString& text);
 
-    // Lets X events and input reach the clients and the window manager.
+    // Waits until the program of `window` has taken in every X event sent to it so far, input
+    // included, and drawn what they changed: it answers a _NET_WM_PING sent behind them (Qt
+    // answers it as it reads it, after its widgets had the events before it, and its drawing
+    // requests reach the X server before its answer). False after the time limit.
+    bool waitUntilHandled(xcb_window_t window);
+
+    // Waits until the window manager has taken in every event sent so far: it answers a
+    // _NET_REQUEST_FRAME_EXTENTS sent behind them. False where it takes no such request.
+    bool waitUntilManagerHandled();
+
+    // Returns once the X servers have carried out every request sent so far (input included)
+    // and sent its events on; the clients and the window manager act on them in their own time,
+    // so what follows waits for the state it needs.
     void sync();
 
 private:
     bool startX(QString& error);
     bool startWindowManager(QString& error);
+    bool managesAWindow();
     bool startWeston(QString& error);
     bool isWeston() const;
     // waylanddesktop.cpp: mutter, its input, and the windows of native programs.

@@ -57,7 +57,7 @@ protected:
         ASSERT_NE(mainWindow, 0u) << program->errorOutput().constData();
         ASSERT_TRUE(desktop->waitUntilSettled(mainWindow));
         // A manager may leave a new window without the focus (xfwm4 at times does).
-        if (!waitUntil([&] { return desktop->inputFocus() == mainWindow; }, 2000))
+        if (!waitUntil([&] { return desktop->hasKeyboard(mainWindow); }, 2000))
             desktop->activate(mainWindow);
         reader = std::make_unique<ScreenReader>(*program);
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }))
@@ -74,12 +74,25 @@ protected:
                                      : focus->name;
     }
 
+    // Waits until the focus is on a control other than `before`. While the focus moves, a walk
+    // of the tree can find no control focused at all, so "(none)" is no place to stop at.
+    QString focusOtherThan(const QString& before, int timeoutMs)
+    {
+        QString after;
+        waitUntil(
+            [&] {
+                after = focusName();
+                return after != before && after != QLatin1String("(none)");
+            },
+            timeoutMs);
+        return after;
+    }
+
     // Presses `keys` and names where the focus went from `before`; "(unchanged)" when it stayed.
     QString pressAndFollow(const QString& keys, const QString& before)
     {
         desktop->pressKeys(keys);
-        QString after;
-        waitUntil([&] { return (after = focusName()) != before; }, 3000);
+        const QString after = focusOtherThan(before, 3000);
         return after == before ? QStringLiteral("(unchanged)") : after;
     }
 
@@ -112,7 +125,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] {
             return reader->selectedRows(QStringLiteral("Conversion Type")) == QStringList {type};
         }));
-        if (focusName() != QLatin1String("Input"))
+        // Where the click left the focus, once the program has had the whole click.
+        ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
+        if (focusOtherThan(QStringLiteral("(none)"), 3000) != QLatin1String("Input"))
             desktop->pressKeys(QStringLiteral("Tab"));
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Input"); }));
         desktop->typeText(number);
@@ -171,7 +186,7 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
             if (page > 0) {
                 // The next tab, by its arrow key; the focus stays on the row, which names it.
                 desktop->pressKeys(QStringLiteral("Right"));
-                waitUntil([&] { return focusName() != tabRow; }, 3000);
+                focusOtherThan(tabRow, 3000);
             }
             const QString row = focusName();
             const QStringList round = QString::fromLatin1(c.rounds[page])
@@ -218,8 +233,8 @@ TEST_P(KeyboardAndMouse, ListsAnswerEveryLeftClickAndNoOtherButton)
                             "Length Conversions"}) {
         SCOPED_TRACE(row);
         desktop->click(rowCenter(QString::fromLatin1(row)), 3);
-        // Nothing is to change: give the program the time a change would take.
-        waitUntil([] { return false; }, 500);
+        // Nothing is to change: the program has had the click once it answers behind it.
+        ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
         EXPECT_EQ(reader->selectedRows(groups), QStringList {"Length Conversions"});
         EXPECT_EQ(reader->selectedRows(types), QStringList {"Inches to Centimeters"});
         EXPECT_EQ(inputText(), "12");
@@ -299,12 +314,13 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Input"); }));
         ASSERT_TRUE(waitUntil([&] { return reader->selection(*box) == QLatin1String("0-3"); }))
             << reader->selection(*box);
-        waitUntil([] { return false; }, 300);
+        // Drawn as it is now, the focus and the selection in the box.
+        ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
         const QByteArray focused = pixelsOf(desktop->display(), mainWindow, inside);
 
         c.leave();
         ASSERT_TRUE(waitUntil([&] { return focusName() != QLatin1String("Input"); }));
-        waitUntil([] { return false; }, 300);
+        ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
         EXPECT_EQ(reader->selection(*box), "0-3");
         // The selection is drawn as it was: only the text cursor may have gone.
         const int changed

@@ -78,7 +78,10 @@ TEST_P(WindowPlace, AMoveByTheTitleBarIsSavedAndRestored)
         const QRect client = desktop->clientGeometry(window);
         // The middle of the title bar, left of any buttons.
         const QPoint grip(frame.left() + frame.width() / 3, (frame.top() + client.top()) / 2);
-        desktop->drag(grip, grip + by);
+        // Let go once the frame has followed the pointer there, as a hand does.
+        desktop->drag(grip, grip + by, [&] {
+            return desktop->frameGeometry(window).topLeft() == frame.topLeft() + by;
+        });
         EXPECT_TRUE(
             waitUntil([&] { return desktop->frameGeometry(window).topLeft() != frame.topLeft(); }));
         desktop->waitUntilSettled(window);

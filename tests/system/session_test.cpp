@@ -62,7 +62,7 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
     const xcb_window_t message = desktop->waitForWindow(second, {});
     ASSERT_NE(message, 0u) << second.errorOutput().constData();
     ASSERT_TRUE(desktop->waitUntilSettled(message));
-    ASSERT_TRUE(waitUntil([&] { return desktop->inputFocus() == message; }));
+    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
     desktop->pressKeys(QStringLiteral("Return"));
     ASSERT_TRUE(second.waitForExit());
     EXPECT_EQ(second.exitCode(), 0);
@@ -159,6 +159,7 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         const xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
         ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title;
         ASSERT_TRUE(desktop->waitUntilSettled(window));
+        const xcb_window_t frame = desktop->frameOf(window);
         if (*opened.focus) {
             EXPECT_EQ(desktop->waitForFocus(*program, QString::fromLatin1(opened.focus)).name,
                       opened.focus);
@@ -173,10 +174,15 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         } else {
             desktop->closeWindow(window);
         }
-        EXPECT_TRUE(waitUntil([&] { return !desktop->isViewable(window); })) << opened.title;
-        // The focus goes back to the main window; the calculator's closing may leave it nowhere.
-        if (!waitUntil([&] { return desktop->inputFocus() == main; }, 2000))
-            desktop->activate(main);
+        // Gone with its frame: until the manager takes that down too (weston does so a while
+        // after the window, under load), a click meant for the main window's title bar may
+        // land on it.
+        EXPECT_TRUE(waitUntil([&] {
+            return !desktop->isViewable(window) && !desktop->isViewable(frame);
+        })) << opened.title;
+        // The focus goes back to the main window; the calculator's closing may leave it nowhere,
+        // and weston at times gives it to no window.
+        ASSERT_TRUE(desktop->waitUntilFocused(main));
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
     }
 }

@@ -42,6 +42,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     // Links lead from page to page of the document and nowhere else.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
+    // The document is always longer than the page. A scroll bar that comes only once the page is
+    // laid out narrows the page and has the whole document, ten tables, laid out a second time.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_findBar = new QWidget(this);
     m_findBar->setObjectName(QStringLiteral("findBar"));

@@ -199,15 +199,33 @@ void OptionsDialog::fitCaptions()
 
     QFont captionFont = QApplication::font();
     captionFont.setPointSize(8);
-    for (int stretch = 100; stretch > 50; --stretch) {
+    const auto fitsAt = [&](int stretch) {
         captionFont.setStretch(stretch);
         const QFontMetrics metrics(captionFont);
-        const bool fits = std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
             return metrics.horizontalAdvance(c.text) <= c.room;
         });
-        if (fits)
-            break;
+    };
+    // The widest stretch from 100 down to 51 at which every caption fits, else 51. Each stretch
+    // tried loads a face of its own, which is slow, so the search starts where the widths at 100
+    // say it must end and steps from there: a narrower stretch never makes a caption wider.
+    int stretch = 100;
+    if (!fitsAt(stretch)) {
+        const QFontMetrics full(captionFont);
+        double scale = 1;
+        for (const Caption& c : std::as_const(captions)) {
+            if (const int width = full.horizontalAdvance(c.text); width > c.room)
+                scale = std::min(scale, double(c.room) / width);
+        }
+        stretch = std::clamp(int(100 * scale), 51, 99);
+        if (fitsAt(stretch)) {
+            while (stretch < 99 && fitsAt(stretch + 1))
+                ++stretch;
+        } else {
+            while (stretch > 51 && !fitsAt(--stretch)) { }
+        }
     }
+    captionFont.setStretch(stretch);
     setFont(captionFont);
 }
 
