@@ -14,11 +14,10 @@ using namespace systemtest;
 
 namespace {
 
-// An answer takes a few milliseconds (22 ms at most measured, with the sanitizers and fourteen
-// desktops at once). Qt's own interface never answers at all, so the bound is there to tell a
-// hang, not to time the answers: on a machine loaded far beyond a test run, 100 ms was once
-// exceeded by a program that answered.
-constexpr int hangBoundMs = 1000;
+// A program that has not answered after this long hangs. An answer takes a few milliseconds on
+// a quiet machine; with the sanitizers and the whole suite running at once, trivial answers took
+// up to 800 ms, so the bound is set well above that, not at what a quick answer takes.
+constexpr int hangBoundMs = 3000;
 
 // The boundaries of GetTextAtOffset and its siblings: character, word start and end, sentence
 // start and end, line start and end. (Qt 6.4 does not offer GetStringAtOffset.)
