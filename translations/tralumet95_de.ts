@@ -290,6 +290,21 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
         <source>Input Error</source>
         <translation>Eingabefehler</translation>
     </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the input box</comment>
+        <translation>%1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the result copied to the clipboard</comment>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a result, then its unit: 30.48 Centimeters</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

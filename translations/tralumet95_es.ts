@@ -290,6 +290,21 @@ Introduzca números de hasta diez dígitos.</translation>
         <source>Input Error</source>
         <translation>Error de entrada</translation>
     </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the input box</comment>
+        <translation>%1 pegado</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the result copied to the clipboard</comment>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a result, then its unit: 30.48 Centimeters</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -290,6 +290,21 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
         <source>Input Error</source>
         <translation>Erreur de saisie</translation>
     </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the input box</comment>
+        <translation>%1 collé</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the result copied to the clipboard</comment>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a result, then its unit: 30.48 Centimeters</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
