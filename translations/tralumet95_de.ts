@@ -628,6 +628,17 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Sq. Millimeters</source>

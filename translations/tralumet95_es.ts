@@ -628,6 +628,17 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Sq. Millimeters</source>

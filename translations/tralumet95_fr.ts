@@ -628,6 +628,17 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Sq. Millimeters</source>

@@ -23,8 +23,11 @@ public:
         const QString name = kind == TitleBar::Button::Close ? QStringLiteral("Close")
                                                              : QStringLiteral("Minimize");
         setObjectName(name);
-        setAccessibleName(name);
-        setToolTip(name);
+        const QString shown = kind == TitleBar::Button::Close
+            ? QCoreApplication::translate("TitleBar", "Close")
+            : QCoreApplication::translate("TitleBar", "Minimize");
+        setAccessibleName(shown);
+        setToolTip(shown);
     }
 
 protected:
