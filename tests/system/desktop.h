@@ -194,8 +194,8 @@ public:
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
 
-    // Waits until `window` has the keyboard (hasKeyboard); where the window manager does not give it to
-    // a new window soon (xfwm4 at times), asks for it as a task bar would.
+    // Waits until `window` has the keyboard (hasKeyboard); where the window manager does not give
+    // it to a new window soon (xfwm4 at times), asks for it as a task bar would.
     bool waitUntilFocused(xcb_window_t window);
 
     QString title(xcb_window_t window);
