@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/catalogue.h"
 #include "convert/format.h"
 #include "convert/numeric.h"

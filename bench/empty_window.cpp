@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for start-up time: an empty Qt Widgets window with a menu bar.
 #include <QApplication>
 #include <QMainWindow>

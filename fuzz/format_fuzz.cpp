@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any double under any of the six patterns or a pattern of the same shape with any number of
 // places, in C and de_DE. What the formatter writes must read back, in the same locale, to a value
 // that formats to the same text.

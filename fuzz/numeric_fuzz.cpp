@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the text of the input box, read in the C and de_DE locales.
 #include "convert/numeric.h"
 #include "fuzzsupport.h"

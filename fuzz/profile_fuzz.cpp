@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the profile the calculator layout lives in.
 #include "fuzzsupport.h"
 #include "platform/iniprofile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file, loaded through the real store; the record then saved and
 // loaded again must come back the same.
 #include "fuzzsupport.h"

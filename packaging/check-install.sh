@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop needs of it.
 #   check-install.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -20,6 +21,21 @@ for size in 16 32 48 64 128 256; do
     expect share/icons/hicolor/${size}x${size}/apps/$id.png
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" \
         || { echo "the $size pixel icon has the wrong size" >&2; exit 1; }
+done
+expect share/doc/tralumet95/copyright
+expect share/doc/tralumet95/changelog.gz
+# The manual pages: each renders, groff finds nothing to warn about in it, and it names this
+# version.
+for page in tralumet95 tralumet-calc; do
+    file=$prefix/share/man/man1/$page.1.gz
+    expect share/man/man1/$page.1.gz
+    source=$(zcat "$file")
+    warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z 2>&1 <<<"$source")
+    [ -z "$warnings" ] || { echo "groff warns on $page(1): $warnings" >&2; exit 1; }
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1)
+    grep -q "^NAME" <<<"$rendered" || { echo "man -l does not render $page(1)" >&2; exit 1; }
+    grep -q "^\.TH .* \"Tralumet 95 $version\"" <<<"$source" \
+        || { echo "$page(1) does not name version $version" >&2; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"

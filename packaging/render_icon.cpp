@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG icon to a square picture at build time.
 //   render_icon SOURCE.svg SIZE OUTPUT.png        a PNG for the icon theme's fixed sizes
 //   render_icon --pixels SOURCE.svg SIZE OUTPUT   the raw premultiplied ARGB32 pixels the

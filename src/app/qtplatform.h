@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/iniprofile.h"
@@ -17,7 +18,7 @@ public:
     {
         return {m_messages, m_clipboard, m_store, m_profile, m_starter, m_help, m_fileDialog};
     }
-    platform::MessageBox& messages() { return m_messages; }
+    platform::QtMessageBox& messages() { return m_messages; }
 
 private:
     platform::QtMessageBox m_messages;

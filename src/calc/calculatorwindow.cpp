@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
 
 #include "pictures/pictureengine.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "settings/layoutentry.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,50 +50,74 @@ constexpr int memoryColumn = 5;
 constexpr int padColumn = 6;
 
 const KeyInfo keyTable[] = {
-    {Key::Digit7, "7", "Seven", "7", Role::Digit, 2, 6},
-    {Key::Digit8, "8", "Eight", "8", Role::Digit, 2, 7},
-    {Key::Digit9, "9", "Nine", "9", Role::Digit, 2, 8},
-    {Key::Divide, "÷", "Divide", "/ ÷", Role::Operator, 2, 9},
-    {Key::Sqrt, "√", "Square root", "@", Role::Function, 2, 10},
-    {Key::Digit4, "4", "Four", "4", Role::Digit, 3, 6},
-    {Key::Digit5, "5", "Five", "5", Role::Digit, 3, 7},
-    {Key::Digit6, "6", "Six", "6", Role::Digit, 3, 8},
-    {Key::Multiply, "×", "Multiply", "* ×", Role::Operator, 3, 9},
-    {Key::Percent, "%", "Percent", "%", Role::Function, 3, 10},
-    {Key::Digit1, "1", "One", "1", Role::Digit, 4, 6},
-    {Key::Digit2, "2", "Two", "2", Role::Digit, 4, 7},
-    {Key::Digit3, "3", "Three", "3", Role::Digit, 4, 8},
-    {Key::Subtract, "−", "Subtract", "- −", Role::Operator, 4, 9},
-    {Key::Reciprocal, "1/x", "Reciprocal", "R", Role::Function, 4, 10},
-    {Key::Digit0, "0", "Zero", "0", Role::Digit, 5, 6},
-    {Key::Sign, "+/−", "Change sign", "F9", Role::Digit, 5, 7},
-    {Key::Decimal, ".", "Decimal separator", ". ,", Role::Digit, 5, 8},
-    {Key::Add, "+", "Add", "+", Role::Operator, 5, 9},
-    {Key::Equals, "=", "Equals", "Enter Return =", Role::Operator, 5, 10},
-    {Key::MemoryClear, "MC", "Memory clear", "Ctrl+L", Role::Memory, 2, 5},
-    {Key::MemoryRecall, "MR", "Memory recall", "Ctrl+R", Role::Memory, 3, 5},
-    {Key::MemoryStore, "MS", "Memory store", "Ctrl+M", Role::Memory, 4, 5},
-    {Key::MemoryAdd, "M+", "Memory add", "Ctrl+P", Role::Memory, 5, 5},
-    {Key::Sin, "sin", "Sine", "S", Role::Function, 2, 0},
-    {Key::Cos, "cos", "Cosine", "O", Role::Function, 2, 1},
-    {Key::Tan, "tan", "Tangent", "T", Role::Function, 2, 2},
-    {Key::OpenParen, "(", "Open parenthesis", "(", Role::Operator, 2, 3},
-    {Key::CloseParen, ")", "Close parenthesis", ")", Role::Operator, 2, 4},
-    {Key::ArcSin, "sin⁻¹", "Inverse sine", "", Role::Function, 3, 0},
-    {Key::ArcCos, "cos⁻¹", "Inverse cosine", "", Role::Function, 3, 1},
-    {Key::ArcTan, "tan⁻¹", "Inverse tangent", "", Role::Function, 3, 2},
-    {Key::Factorial, "n!", "Factorial", "!", Role::Function, 3, 3},
-    {Key::Mod, "Mod", "Modulo", "M", Role::Operator, 3, 4},
-    {Key::Square, "x²", "Square", "", Role::Function, 4, 0},
-    {Key::Cube, "x³", "Cube", "", Role::Function, 4, 1},
-    {Key::Power, "xʸ", "Power", "^", Role::Operator, 4, 2},
-    {Key::Exp, "Exp", "Exponent", "E", Role::Digit, 4, 3},
-    {Key::Int, "Int", "Integer part", "I", Role::Function, 4, 4},
-    {Key::Log, "log", "Common logarithm", "L", Role::Function, 5, 0},
-    {Key::Exp10, "10ˣ", "Ten to the power", "", Role::Function, 5, 1},
-    {Key::Ln, "ln", "Natural logarithm", "N", Role::Function, 5, 2},
-    {Key::ExpE, "eˣ", "Exponential", "", Role::Function, 5, 3},
-    {Key::Pi, "π", "Pi", "P", Role::Digit, 5, 4},
+    {Key::Digit7, "7", QT_TRANSLATE_NOOP("CalculatorWindow", "Seven"), "7", Role::Digit, 2, 6},
+    {Key::Digit8, "8", QT_TRANSLATE_NOOP("CalculatorWindow", "Eight"), "8", Role::Digit, 2, 7},
+    {Key::Digit9, "9", QT_TRANSLATE_NOOP("CalculatorWindow", "Nine"), "9", Role::Digit, 2, 8},
+    {Key::Divide, "÷", QT_TRANSLATE_NOOP("CalculatorWindow", "Divide"), "/ ÷", Role::Operator, 2,
+     9},
+    {Key::Sqrt, "√", QT_TRANSLATE_NOOP("CalculatorWindow", "Square root"), "@", Role::Function, 2,
+     10},
+    {Key::Digit4, "4", QT_TRANSLATE_NOOP("CalculatorWindow", "Four"), "4", Role::Digit, 3, 6},
+    {Key::Digit5, "5", QT_TRANSLATE_NOOP("CalculatorWindow", "Five"), "5", Role::Digit, 3, 7},
+    {Key::Digit6, "6", QT_TRANSLATE_NOOP("CalculatorWindow", "Six"), "6", Role::Digit, 3, 8},
+    {Key::Multiply, "×", QT_TRANSLATE_NOOP("CalculatorWindow", "Multiply"), "* ×", Role::Operator,
+     3, 9},
+    {Key::Percent, "%", QT_TRANSLATE_NOOP("CalculatorWindow", "Percent"), "%", Role::Function, 3,
+     10},
+    {Key::Digit1, "1", QT_TRANSLATE_NOOP("CalculatorWindow", "One"), "1", Role::Digit, 4, 6},
+    {Key::Digit2, "2", QT_TRANSLATE_NOOP("CalculatorWindow", "Two"), "2", Role::Digit, 4, 7},
+    {Key::Digit3, "3", QT_TRANSLATE_NOOP("CalculatorWindow", "Three"), "3", Role::Digit, 4, 8},
+    {Key::Subtract, "−", QT_TRANSLATE_NOOP("CalculatorWindow", "Subtract"), "- −", Role::Operator,
+     4, 9},
+    {Key::Reciprocal, "1/x", QT_TRANSLATE_NOOP("CalculatorWindow", "Reciprocal"), "R",
+     Role::Function, 4, 10},
+    {Key::Digit0, "0", QT_TRANSLATE_NOOP("CalculatorWindow", "Zero"), "0", Role::Digit, 5, 6},
+    {Key::Sign, "+/−", QT_TRANSLATE_NOOP("CalculatorWindow", "Change sign"), "F9", Role::Digit, 5,
+     7},
+    {Key::Decimal, ".", QT_TRANSLATE_NOOP("CalculatorWindow", "Decimal separator"), ". ,",
+     Role::Digit, 5, 8},
+    {Key::Add, "+", QT_TRANSLATE_NOOP("CalculatorWindow", "Add"), "+", Role::Operator, 5, 9},
+    {Key::Equals, "=", QT_TRANSLATE_NOOP("CalculatorWindow", "Equals"),
+     "Enter Return =", Role::Operator, 5, 10},
+    {Key::MemoryClear, "MC", QT_TRANSLATE_NOOP("CalculatorWindow", "Memory clear"), "Ctrl+L",
+     Role::Memory, 2, 5},
+    {Key::MemoryRecall, "MR", QT_TRANSLATE_NOOP("CalculatorWindow", "Memory recall"), "Ctrl+R",
+     Role::Memory, 3, 5},
+    {Key::MemoryStore, "MS", QT_TRANSLATE_NOOP("CalculatorWindow", "Memory store"), "Ctrl+M",
+     Role::Memory, 4, 5},
+    {Key::MemoryAdd, "M+", QT_TRANSLATE_NOOP("CalculatorWindow", "Memory add"), "Ctrl+P",
+     Role::Memory, 5, 5},
+    {Key::Sin, "sin", QT_TRANSLATE_NOOP("CalculatorWindow", "Sine"), "S", Role::Function, 2, 0},
+    {Key::Cos, "cos", QT_TRANSLATE_NOOP("CalculatorWindow", "Cosine"), "O", Role::Function, 2, 1},
+    {Key::Tan, "tan", QT_TRANSLATE_NOOP("CalculatorWindow", "Tangent"), "T", Role::Function, 2, 2},
+    {Key::OpenParen, "(", QT_TRANSLATE_NOOP("CalculatorWindow", "Open parenthesis"), "(",
+     Role::Operator, 2, 3},
+    {Key::CloseParen, ")", QT_TRANSLATE_NOOP("CalculatorWindow", "Close parenthesis"), ")",
+     Role::Operator, 2, 4},
+    {Key::ArcSin, "sin⁻¹", QT_TRANSLATE_NOOP("CalculatorWindow", "Inverse sine"), "",
+     Role::Function, 3, 0},
+    {Key::ArcCos, "cos⁻¹", QT_TRANSLATE_NOOP("CalculatorWindow", "Inverse cosine"), "",
+     Role::Function, 3, 1},
+    {Key::ArcTan, "tan⁻¹", QT_TRANSLATE_NOOP("CalculatorWindow", "Inverse tangent"), "",
+     Role::Function, 3, 2},
+    {Key::Factorial, "n!", QT_TRANSLATE_NOOP("CalculatorWindow", "Factorial"), "!", Role::Function,
+     3, 3},
+    {Key::Mod, "Mod", QT_TRANSLATE_NOOP("CalculatorWindow", "Modulo"), "M", Role::Operator, 3, 4},
+    {Key::Square, "x²", QT_TRANSLATE_NOOP("CalculatorWindow", "Square"), "", Role::Function, 4, 0},
+    {Key::Cube, "x³", QT_TRANSLATE_NOOP("CalculatorWindow", "Cube"), "", Role::Function, 4, 1},
+    {Key::Power, "xʸ", QT_TRANSLATE_NOOP("CalculatorWindow", "Power"), "^", Role::Operator, 4, 2},
+    {Key::Exp, "Exp", QT_TRANSLATE_NOOP("CalculatorWindow", "Exponent"), "E", Role::Digit, 4, 3},
+    {Key::Int, "Int", QT_TRANSLATE_NOOP("CalculatorWindow", "Integer part"), "I", Role::Function, 4,
+     4},
+    {Key::Log, "log", QT_TRANSLATE_NOOP("CalculatorWindow", "Common logarithm"), "L",
+     Role::Function, 5, 0},
+    {Key::Exp10, "10ˣ", QT_TRANSLATE_NOOP("CalculatorWindow", "Ten to the power"), "",
+     Role::Function, 5, 1},
+    {Key::Ln, "ln", QT_TRANSLATE_NOOP("CalculatorWindow", "Natural logarithm"), "N", Role::Function,
+     5, 2},
+    {Key::ExpE, "eˣ", QT_TRANSLATE_NOOP("CalculatorWindow", "Exponential"), "", Role::Function, 5,
+     3},
+    {Key::Pi, "π", QT_TRANSLATE_NOOP("CalculatorWindow", "Pi"), "P", Role::Digit, 5, 4},
 };
 
 struct WideKeyInfo
@@ -102,9 +129,10 @@ struct WideKeyInfo
 };
 
 const WideKeyInfo clearingKeys[] = {
-    {Key::Backspace, "Backspace", "Backspace", "Backspace"},
-    {Key::ClearEntry, "CE", "Clear entry", "Del"},
-    {Key::Clear, "C", "Clear", "Esc"},
+    {Key::Backspace, QT_TRANSLATE_NOOP("CalculatorWindow", "Backspace"),
+     QT_TRANSLATE_NOOP("CalculatorWindow", "Backspace"), "Backspace"},
+    {Key::ClearEntry, "CE", QT_TRANSLATE_NOOP("CalculatorWindow", "Clear entry"), "Del"},
+    {Key::Clear, "C", QT_TRANSLATE_NOOP("CalculatorWindow", "Clear"), "Esc"},
 };
 
 const struct
@@ -114,9 +142,12 @@ const struct
     const char* name;
     Bindings keys;
 } angleUnits[] = {
-    {calc::AngleUnit::Degrees, "Deg", "Degrees", "F2"},
-    {calc::AngleUnit::Radians, "Rad", "Radians", "F3"},
-    {calc::AngleUnit::Grads, "Grad", "Grads", "F4"},
+    {calc::AngleUnit::Degrees, QT_TRANSLATE_NOOP("CalculatorWindow", "Deg"),
+     QT_TRANSLATE_NOOP("CalculatorWindow", "Degrees"), "F2"},
+    {calc::AngleUnit::Radians, QT_TRANSLATE_NOOP("CalculatorWindow", "Rad"),
+     QT_TRANSLATE_NOOP("CalculatorWindow", "Radians"), "F3"},
+    {calc::AngleUnit::Grads, QT_TRANSLATE_NOOP("CalculatorWindow", "Grad"),
+     QT_TRANSLATE_NOOP("CalculatorWindow", "Grads"), "F4"},
 };
 
 QColor roleColor(Role role)
@@ -135,8 +166,12 @@ QColor roleColor(Role role)
 
 QString toolTipFor(const char* name, const QString& keys)
 {
-    const QString text = QString::fromUtf8(name);
-    const QString shown = keys.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString text = QCoreApplication::translate("CalculatorWindow", name);
+    QString shown = keys.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    // A named key as the desktop's language writes it ("Strg+L"); a character as it is typed.
+    if (shown.size() > 1)
+        shown = QKeySequence::fromString(shown, QKeySequence::PortableText)
+                    .toString(QKeySequence::NativeText);
     return shown.isEmpty() ? text : text + QStringLiteral(" (") + shown + QLatin1Char(')');
 }
 
@@ -185,7 +220,7 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     : QMainWindow(parent), m_profile(profile), m_clipboard(clipboard), m_messages(messages)
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
     setWindowIcon(picture(QStringLiteral("tralumet-calc")));
     // Keys reach the window whichever button was clicked last.
     setFocusPolicy(Qt::StrongFocus);
@@ -194,22 +229,22 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     buildKeys();
 
     showLayout(readCalcLayout(m_profile) == ScientificLayout ? Mode::Scientific : Mode::Standard);
+    TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
 }
 
 void CalculatorWindow::buildMenus()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* copy = edit->addAction(QStringLiteral("&Copy"), this, &CalculatorWindow::copyDisplay);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* copy = edit->addAction(tr("&Copy"), this, &CalculatorWindow::copyDisplay);
     copy->setShortcut(QKeySequence::Copy);
-    QAction* paste
-        = edit->addAction(QStringLiteral("&Paste"), this, &CalculatorWindow::pasteNumber);
+    QAction* paste = edit->addAction(tr("&Paste"), this, &CalculatorWindow::pasteNumber);
     paste->setShortcut(QKeySequence::Paste);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     auto* group = new QActionGroup(this);
-    m_standardAction = view->addAction(QStringLiteral("&Standard"));
+    m_standardAction = view->addAction(tr("&Standard"));
     m_standardAction->setObjectName(QStringLiteral("actStandard"));
-    m_scientificAction = view->addAction(QStringLiteral("S&cientific"));
+    m_scientificAction = view->addAction(tr("S&cientific"));
     m_scientificAction->setObjectName(QStringLiteral("actScientific"));
     for (QAction* action : {m_standardAction, m_scientificAction}) {
         action->setCheckable(true);
@@ -244,8 +279,8 @@ void CalculatorWindow::buildKeys()
     m_display = new QLabel(QStringLiteral("0"), central);
     m_display->setObjectName(QStringLiteral("display"));
     // Without an accessible name of its own, the display is read out by its text.
-    m_display->setAccessibleDescription(QStringLiteral("The number entered or the result"));
-    m_display->setToolTip(QStringLiteral("The number entered or the result"));
+    m_display->setAccessibleDescription(tr("The number entered or the result"));
+    m_display->setToolTip(tr("The number entered or the result"));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_display->setAutoFillBackground(true);
@@ -287,20 +322,20 @@ void CalculatorWindow::buildKeys()
     const auto makeIndicator = [&](const char* objectName, const char* toolTip) {
         auto* label = new QLabel(central);
         label->setObjectName(QString::fromLatin1(objectName));
-        label->setToolTip(QString::fromUtf8(toolTip));
+        label->setToolTip(tr(toolTip));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedSize(keyWidth, keyHeight);
         return label;
     };
-    m_memoryIndicator = makeIndicator("memoryIndicator", "M: a number is in memory");
+    m_memoryIndicator = makeIndicator("memoryIndicator", QT_TR_NOOP("M: a number is in memory"));
     place(m_memoryIndicator, 1, memoryColumn);
-    m_parenIndicator = makeIndicator("parenIndicator", "Parentheses still open");
+    m_parenIndicator = makeIndicator("parenIndicator", QT_TR_NOOP("Parentheses still open"));
     place(m_parenIndicator, 1, 4);
 
     const auto setUp = [&](QPushButton* button, Key key, const char* name, const QString& keys) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(QString::fromUtf8(name));
+        button->setAccessibleName(tr(name));
         button->setToolTip(toolTipFor(name, keys));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
@@ -330,7 +365,7 @@ void CalculatorWindow::buildKeys()
     const int wideWidth = (padWidth - 2 * clearing->spacing()) / 3;
     int used = 0;
     for (const WideKeyInfo& info : clearingKeys) {
-        auto* button = new QPushButton(QString::fromUtf8(info.caption), central);
+        auto* button = new QPushButton(tr(info.caption), central);
         button->setObjectName(QStringLiteral("key") + QString::fromUtf8(info.name).remove(' '));
         // The last key takes the rounding remainder so the row ends flush with the pad.
         const int width
@@ -347,14 +382,14 @@ void CalculatorWindow::buildKeys()
 
     m_angleBox = new QWidget(central);
     m_angleBox->setObjectName(QStringLiteral("angleUnit"));
-    m_angleBox->setAccessibleName(QStringLiteral("Angle unit"));
+    m_angleBox->setAccessibleName(tr("Angle unit"));
     auto* angles = new QHBoxLayout(m_angleBox);
     angles->setContentsMargins(4, 0, 4, 0);
     for (const auto& info : angleUnits) {
-        auto* radio = new QRadioButton(QString::fromUtf8(info.caption), m_angleBox);
+        auto* radio = new QRadioButton(tr(info.caption), m_angleBox);
         radio->setObjectName(QStringLiteral("opt") + QString::fromUtf8(info.caption));
         radio->setFocusPolicy(Qt::NoFocus);
-        radio->setAccessibleName(QString::fromUtf8(info.name));
+        radio->setAccessibleName(tr(info.name));
         radio->setToolTip(toolTipFor(info.name, QString::fromUtf8(info.keys)));
         radio->setChecked(info.unit == m_engine.angleUnit());
         const calc::AngleUnit unit = info.unit;
@@ -405,11 +440,10 @@ void CalculatorWindow::refresh()
     m_display->setText(m_engine.display());
     const bool memory = m_engine.hasMemory();
     m_memoryIndicator->setText(memory ? QStringLiteral("M") : QString());
-    m_memoryIndicator->setAccessibleName(memory ? QStringLiteral("Memory in use")
-                                                : QStringLiteral("Memory empty"));
+    m_memoryIndicator->setAccessibleName(memory ? tr("Memory in use") : tr("Memory empty"));
     const int open = m_engine.openParentheses();
     m_parenIndicator->setText(open > 0 ? QStringLiteral("(=%1").arg(open) : QString());
-    m_parenIndicator->setAccessibleName(QStringLiteral("Open parentheses: %1").arg(open));
+    m_parenIndicator->setAccessibleName(tr("Open parentheses: %1").arg(open));
 }
 
 void CalculatorWindow::copyDisplay()

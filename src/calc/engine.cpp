@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/engine.h"
+
+#include <QCoreApplication>
 
 #include "calc/numberformat.h"
 
@@ -291,11 +294,11 @@ QString Engine::display() const
 {
     switch (m_error) {
     case Error::DivideByZero:
-        return QStringLiteral("Cannot divide by zero");
+        return QCoreApplication::translate("calc::Engine", "Cannot divide by zero");
     case Error::Invalid:
-        return QStringLiteral("Invalid input");
+        return QCoreApplication::translate("calc::Engine", "Invalid input");
     case Error::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("calc::Engine", "Overflow");
     case Error::None:
         break;
     }

@@ -1,16 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
+#include "commandline/commandline.h"
+#include "i18n/translations.h"
 #include "pictures/deferredstandardicons.h"
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
+    // A write past a file size limit fails (EFBIG) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything reaches for a display or the profile.
+    const commandline::About about {
+        QStringLiteral("tralumet-calc"), QStringLiteral("Tralumet 95 Calculator"),
+        QStringLiteral("The calculator of Tralumet 95, in a standard or a scientific layout.")};
+    if (const std::optional<int> status = commandline::answer(argc, argv, about))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
+    const i18n::Translations translations(QStringLiteral("tralumet-calc"));
 
     platform::IniProfile profile;
     platform::QtClipboard clipboard;

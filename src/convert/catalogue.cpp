@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/catalogue.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <span>
 
@@ -19,57 +21,88 @@ struct TypeRow
 
 // The factors are the program's own rounded constants, not the exact unit definitions.
 constexpr std::array area {
-    TypeRow {"Sq. Millimeters", "Sq. Inches", 0.0016},
-    TypeRow {"Sq. Inches", "Sq. Millimeters", 645.2},
-    TypeRow {"Sq. Inches", "Sq. Centimeters", 6.452},
-    TypeRow {"Sq. Inches", "Sq. Meters", 0.0006},
-    TypeRow {"Sq. Feet", "Sq. Centimeters", 929},
-    TypeRow {"Sq. Feet", "Sq. Meters", 0.0929},
-    TypeRow {"Sq. Miles", "Sq. Kilometers", 2.59},
-    TypeRow {"Sq. Kilometers", "Sq. Miles", 0.3861},
-    TypeRow {"Sq. Centimeters", "Sq. Inches", 0.155},
-    TypeRow {"Sq. Centimeters", "Sq. Feet", 0.0011},
-    TypeRow {"Sq. Meters", "Sq. Inches", 1550},
-    TypeRow {"Sq. Meters", "Sq. Feet", 10.76},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Millimeters"),
+             QT_TRANSLATE_NOOP("Units", "Sq. Inches"), 0.0016},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Inches"),
+             QT_TRANSLATE_NOOP("Units", "Sq. Millimeters"), 645.2},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Inches"),
+             QT_TRANSLATE_NOOP("Units", "Sq. Centimeters"), 6.452},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Inches"), QT_TRANSLATE_NOOP("Units", "Sq. Meters"),
+             0.0006},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Feet"), QT_TRANSLATE_NOOP("Units", "Sq. Centimeters"),
+             929},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Feet"), QT_TRANSLATE_NOOP("Units", "Sq. Meters"),
+             0.0929},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Miles"), QT_TRANSLATE_NOOP("Units", "Sq. Kilometers"),
+             2.59},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Kilometers"), QT_TRANSLATE_NOOP("Units", "Sq. Miles"),
+             0.3861},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Centimeters"),
+             QT_TRANSLATE_NOOP("Units", "Sq. Inches"), 0.155},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Centimeters"), QT_TRANSLATE_NOOP("Units", "Sq. Feet"),
+             0.0011},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Meters"), QT_TRANSLATE_NOOP("Units", "Sq. Inches"),
+             1550},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Sq. Meters"), QT_TRANSLATE_NOOP("Units", "Sq. Feet"),
+             10.76},
 };
 
 constexpr std::array length {
-    TypeRow {"Feet", "Meters", 0.3048},        TypeRow {"Feet", "Centimeters", 30.48},
-    TypeRow {"Meters", "Feet", 3.281},         TypeRow {"Meters", "Inches", 39.37},
-    TypeRow {"Inches", "Millimeters", 25.4},   TypeRow {"Inches", "Centimeters", 2.54},
-    TypeRow {"Inches", "Meters", 0.0254},      TypeRow {"Centimeters", "Feet", 0.0328},
-    TypeRow {"Centimeters", "Inches", 0.3937}, TypeRow {"Millimeters", "Inches", 0.0394},
-    TypeRow {"Miles", "Kilometers", 1.609},    TypeRow {"Kilometers", "Miles", 0.6214},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Feet"), QT_TRANSLATE_NOOP("Units", "Meters"), 0.3048},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Feet"), QT_TRANSLATE_NOOP("Units", "Centimeters"), 30.48},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Meters"), QT_TRANSLATE_NOOP("Units", "Feet"), 3.281},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Meters"), QT_TRANSLATE_NOOP("Units", "Inches"), 39.37},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Inches"), QT_TRANSLATE_NOOP("Units", "Millimeters"), 25.4},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Inches"), QT_TRANSLATE_NOOP("Units", "Centimeters"), 2.54},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Inches"), QT_TRANSLATE_NOOP("Units", "Meters"), 0.0254},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Centimeters"), QT_TRANSLATE_NOOP("Units", "Feet"), 0.0328},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Centimeters"), QT_TRANSLATE_NOOP("Units", "Inches"),
+             0.3937},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Millimeters"), QT_TRANSLATE_NOOP("Units", "Inches"),
+             0.0394},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Miles"), QT_TRANSLATE_NOOP("Units", "Kilometers"), 1.609},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Kilometers"), QT_TRANSLATE_NOOP("Units", "Miles"), 0.6214},
 };
 
 // The ounce here is the troy ounce.
 constexpr std::array mass {
-    TypeRow {"Grams", "Ounces", 0.0322},     TypeRow {"Ounces", "Grams", 31.1035},
-    TypeRow {"Kilograms", "Tons", 0.0011},   TypeRow {"Kilograms", "Ounces", 32.15},
-    TypeRow {"Tons", "Metric Tons", 0.9072}, TypeRow {"Tons", "Kilograms", 907.2},
-    TypeRow {"Metric Tons", "Tons", 1.102},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Grams"), QT_TRANSLATE_NOOP("Units", "Ounces"), 0.0322},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Ounces"), QT_TRANSLATE_NOOP("Units", "Grams"), 31.1035},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Kilograms"), QT_TRANSLATE_NOOP("Units", "Tons"), 0.0011},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Kilograms"), QT_TRANSLATE_NOOP("Units", "Ounces"), 32.15},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Tons"), QT_TRANSLATE_NOOP("Units", "Metric Tons"), 0.9072},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Tons"), QT_TRANSLATE_NOOP("Units", "Kilograms"), 907.2},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Metric Tons"), QT_TRANSLATE_NOOP("Units", "Tons"), 1.102},
 };
 
 // The pint here is the US dry pint.
 constexpr std::array volume {
-    TypeRow {"Cu. Centimeters", "Cu. Inches", 0.061},
-    TypeRow {"Cu. Inches", "Cu. Centimeters", 16.39},
-    TypeRow {"Cu. Inches", "Cu. Feet", 0.0006},
-    TypeRow {"Cu. Feet", "Cu. Meters", 0.0283},
-    TypeRow {"Cu. Meters", "Cu. Feet", 35.31},
-    TypeRow {"Pints", "Liters", 0.5506},
-    TypeRow {"Gallons", "Liters", 3.785},
-    TypeRow {"Quarts", "Liters", 0.9464},
-    TypeRow {"Liters", "Quarts", 1.057},
-    TypeRow {"Liters", "Gallons", 0.2642},
-    TypeRow {"Liters", "Pints", 1.816},
-    TypeRow {"Liters", "Cu. Inches", 61.02},
-    TypeRow {"Cu. Inches", "Liters", 0.0164},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Centimeters"),
+             QT_TRANSLATE_NOOP("Units", "Cu. Inches"), 0.061},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Inches"),
+             QT_TRANSLATE_NOOP("Units", "Cu. Centimeters"), 16.39},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Inches"), QT_TRANSLATE_NOOP("Units", "Cu. Feet"),
+             0.0006},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Feet"), QT_TRANSLATE_NOOP("Units", "Cu. Meters"),
+             0.0283},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Meters"), QT_TRANSLATE_NOOP("Units", "Cu. Feet"),
+             35.31},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Pints"), QT_TRANSLATE_NOOP("Units", "Liters"), 0.5506},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Gallons"), QT_TRANSLATE_NOOP("Units", "Liters"), 3.785},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Quarts"), QT_TRANSLATE_NOOP("Units", "Liters"), 0.9464},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Liters"), QT_TRANSLATE_NOOP("Units", "Quarts"), 1.057},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Liters"), QT_TRANSLATE_NOOP("Units", "Gallons"), 0.2642},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Liters"), QT_TRANSLATE_NOOP("Units", "Pints"), 1.816},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Liters"), QT_TRANSLATE_NOOP("Units", "Cu. Inches"), 61.02},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Cu. Inches"), QT_TRANSLATE_NOOP("Units", "Liters"),
+             0.0164},
 };
 
 constexpr std::array other {
-    TypeRow {"Centigrade", "Fahrenheit", 0, Rule::CentigradeToFahrenheit},
-    TypeRow {"Fahrenheit", "Centigrade", 0, Rule::FahrenheitToCentigrade},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Centigrade"), QT_TRANSLATE_NOOP("Units", "Fahrenheit"), 0,
+             Rule::CentigradeToFahrenheit},
+    TypeRow {QT_TRANSLATE_NOOP("Units", "Fahrenheit"), QT_TRANSLATE_NOOP("Units", "Centigrade"), 0,
+             Rule::FahrenheitToCentigrade},
 };
 
 struct Group
@@ -118,7 +151,8 @@ std::optional<UnitNames> unitNames(qint16 code, int typeIndex)
     const TypeRow* row = findRow(code, typeIndex);
     if (!row)
         return std::nullopt;
-    return UnitNames {QString::fromLatin1(row->input), QString::fromLatin1(row->result)};
+    return UnitNames {QCoreApplication::translate("Units", row->input),
+                      QCoreApplication::translate("Units", row->result)};
 }
 
 std::optional<double> compute(qint16 code, int typeIndex, double x)

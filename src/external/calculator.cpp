@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "external/calculator.h"
 
 #include "settings/layoutentry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <exception>
 
@@ -21,10 +23,11 @@ void RunCalculator(AppState& state, platform::Platform& services, QWidget* owner
         return;
 
     const int answer = services.messages.messageBox(
-        QStringLiteral("Tralumet cannot find the Calculator application.\r\n"
-                       "Press OK to find the application."),
+        QCoreApplication::translate("CalculatorLauncher",
+                                    "Tralumet cannot find the Calculator application.\r\n"
+                                    "Press OK to find the application."),
         platform::style::Critical | platform::style::OkCancel,
-        QStringLiteral("Cannot find Calculator"));
+        QCoreApplication::translate("CalculatorLauncher", "Cannot find Calculator"));
     if (answer != platform::IdOk)
         return;
     // Only the path changes: the next command decides again by UseWinCalc.
@@ -37,10 +40,11 @@ QString FindApplication(platform::FileDialog& cdlMain, QWidget* parent)
 {
     using namespace platform::ofn;
     try {
-        const QString chosen
-            = cdlMain.getOpenFileName(parent, QStringLiteral("Find Application"),
-                                      QStringLiteral("Executables (*.exe)|*.exe|"),
-                                      FileMustExist | PathMustExist | NoChangeDir | HideReadOnly);
+        const QString chosen = cdlMain.getOpenFileName(
+            parent, QCoreApplication::translate("CalculatorLauncher", "Find Application"),
+            //: The description before the first "|"; keep the rest as it is.
+            QCoreApplication::translate("CalculatorLauncher", "Executables (*.exe)|*.exe|"),
+            FileMustExist | PathMustExist | NoChangeDir | HideReadOnly);
         // Whatever the dialog gave, a path that names no file is no application.
         if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
             return {};

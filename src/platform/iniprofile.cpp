@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/iniprofile.h"
 
 #include "platform/ini/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace platform {
 
@@ -23,7 +25,12 @@ void IniProfile::writeProfileString(const QString& section, const QString& key,
                                     const QString& value)
 {
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    updateIniFile(m_fileName, {{section, key, value}});
+    const IniWrite write = updateIniFile(m_fileName, {{section, key, value}});
+    if (!write.written) {
+        std::fprintf(stderr, "Tralumet 95: the calculator layout was not saved: %s\n",
+                     qPrintable(write.problem));
+        std::fflush(stderr);
+    }
 }
 
 } // namespace platform

@@ -1,15 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/inisettingsstore.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <cstdio>
 #include <utility>
 
 namespace platform {
 
 QString userConfigFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Tralumet 95");
+    // As the XDG rules have it, a relative XDG_CONFIG_HOME is ignored; Qt would take it from
+    // the current folder, which the program makes its own.
+    QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Tralumet 95");
 }
 
 IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) { }
@@ -59,9 +65,15 @@ void IniSettingsStore::flush()
         File& file = it.value();
         if (file.pending.isEmpty())
             continue;
-        // A failed write loses this run's changes and leaves the file as it was.
+        // A failed write loses this run's changes and leaves the file as it was; the person
+        // who started the program is told why, at least on standard error.
         QDir().mkpath(m_folder);
-        updateIniFile(fileName(it.key()), std::exchange(file.pending, {}));
+        const IniWrite write = updateIniFile(fileName(it.key()), std::exchange(file.pending, {}));
+        if (!write.written) {
+            std::fprintf(stderr, "Tralumet 95: the settings were not saved: %s\n",
+                         qPrintable(write.problem));
+            std::fflush(stderr);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instanceguard.h"
 
 #include <QDeadlineTimer>
@@ -7,9 +8,11 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,7 +21,10 @@
 namespace platform {
 
 namespace {
-const QByteArray activateRequest = QByteArrayLiteral("activate\n");
+const QByteArray activateRequest = QByteArrayLiteral("activate");
+const QByteArray activatedAnswer = QByteArrayLiteral("activated\n");
+// Room for the request and a token, which compositors keep to a few dozen characters.
+constexpr size_t requestLimit = 1024;
 // The socket's address, or false when the path does not fit one.
 bool socketAddress(const QString& path, sockaddr_un& address)
 {
@@ -31,18 +37,25 @@ bool socketAddress(const QString& path, sockaddr_un& address)
     return true;
 }
 
-// Sends the request to a listening first instance; false when nobody listens there.
-bool sendRequest(const QString& path)
+// Sends the request to a listening first instance and waits until `deadline` for its answer;
+// false when nobody listens there, or when its queue of connections is full (a first instance
+// that is stopped or busy). Connecting never waits: the caller bounds the attempts.
+bool sendRequest(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline)
 {
     sockaddr_un address;
     if (!socketAddress(path, address))
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-        && ::send(fd, activateRequest.constData(), size_t(activateRequest.size()), MSG_NOSIGNAL)
-            == activateRequest.size();
+    const bool sent
+        = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    if (sent) {
+        // The answer, or the first instance closing the connection, or the deadline.
+        pollfd answer {fd, POLLIN, 0};
+        while (::poll(&answer, 1, int(deadline.remainingTime())) < 0 && errno == EINTR) { }
+    }
     ::close(fd);
     return sent;
 }
@@ -82,6 +95,7 @@ InstanceGuard::InstanceGuard(const QString& name, const QString& folder)
 
 InstanceGuard::~InstanceGuard()
 {
+    dropConnections();
     if (m_listener >= 0) {
         ::close(m_listener);
         QFile::remove(m_socketName);
@@ -113,12 +127,16 @@ InstanceGuard::Start InstanceGuard::acquire()
     return Start::First;
 }
 
-bool InstanceGuard::activateFirstInstance(int timeoutMs)
+bool InstanceGuard::activateFirstInstance(const QByteArray& token, int timeoutMs)
 {
+    QByteArray request = activateRequest;
+    if (!token.isEmpty())
+        request += ' ' + token;
+    request += '\n';
     // The first instance may have taken the lock a moment ago and not be listening yet.
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        if (sendRequest(m_socketName))
+        if (sendRequest(m_socketName, request, deadline))
             return true;
         QThread::msleep(20);
     } while (!deadline.hasExpired());
@@ -142,31 +160,72 @@ void InstanceGuard::listen()
         return;
     }
     m_listener = fd;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
+    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
 }
 
 void InstanceGuard::onNewConnection()
 {
-    for (;;) {
+    while (m_clients.size() < MaxClients) {
         const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (client < 0)
+        if (client < 0) {
+            // Out of descriptors: the waiting connection stays waiting, and would wake us again
+            // at once; it is taken later instead.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                pauseListening();
             return;
+        }
         // The request is a few bytes sent at once; a client that sends something else, or
-        // nothing yet, is simply not a request.
+        // nothing in time, is simply not a request.
         auto* reader = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto* timeout = new QTimer(reader);
+        m_clients.append(reader);
         connect(reader, &QSocketNotifier::activated, this, [this, reader, client] {
-            char buffer[16];
+            char buffer[requestLimit];
             const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EAGAIN || errno == EINTR))
                 return;
-            if (got > 0 && QByteArray(buffer, int(got)).startsWith(activateRequest.trimmed()))
-                emit activationRequested();
-            reader->setEnabled(false);
-            ::close(client);
-            reader->deleteLater();
+            const QByteArray request = QByteArray(buffer, got > 0 ? int(got) : 0).trimmed();
+            if (request == activateRequest || request.startsWith(activateRequest + ' ')) {
+                emit activationRequested(request.mid(activateRequest.size()).trimmed());
+                ::send(client, activatedAnswer.constData(), size_t(activatedAnswer.size()),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            closeClient(reader);
         });
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, this, [this, reader] { closeClient(reader); });
+        timeout->start(ClientWaitMs);
     }
+    // As many as it reads at once: the others wait in the socket's queue until one is done.
+    m_listenerNotifier->setEnabled(false);
+}
+
+void InstanceGuard::closeClient(QSocketNotifier* reader)
+{
+    if (!m_clients.removeOne(reader))
+        return;
+    reader->setEnabled(false);
+    ::close(int(reader->socket()));
+    reader->deleteLater();
+    if (!m_paused && m_listenerNotifier)
+        m_listenerNotifier->setEnabled(true);
+}
+
+void InstanceGuard::pauseListening()
+{
+    m_paused = true;
+    m_listenerNotifier->setEnabled(false);
+    QTimer::singleShot(ListenPauseMs, this, [this] {
+        m_paused = false;
+        m_listenerNotifier->setEnabled(true);
+    });
+}
+
+void InstanceGuard::dropConnections()
+{
+    for (QSocketNotifier* reader : QList<QSocketNotifier*>(m_clients))
+        closeClient(reader);
 }
 
 } // namespace platform

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/ini/filelock.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -38,22 +42,41 @@ public:
     Start acquire();
     // Why the guard cannot work, after acquire() gave Unguarded.
     const QString& problem() const { return m_problem; }
-    // Asks the first instance to raise its window; false when it could not be reached in time.
-    bool activateFirstInstance(int timeoutMs = 2000);
+    // Asks the first instance to raise its window, with the activation token of a Wayland
+    // compositor when there is one, and waits until it has (an older first instance does not
+    // say so; its closing ends the wait); false when it could not be reached in time,
+    // connecting included: a first instance that is stopped, or whose queue is full, costs the
+    // wait and no more.
+    bool activateFirstInstance(const QByteArray& token = {}, int timeoutMs = 2000);
+    // Closes the connections of later starts not read yet, so that their descriptors are free
+    // for the settings to be saved.
+    void dropConnections();
 
 signals:
-    // Another instance started and asked for this one's window.
-    void activationRequested();
+    // Another instance started and asked for this one's window, with its token (may be empty).
+    // The other waits for the answer until the handlers have returned.
+    void activationRequested(const QByteArray& token);
 
 private:
+    // How many connections of later starts are read at once, and how long one may take to send
+    // its request before it is closed; how long accepting waits when descriptors run out.
+    static constexpr qsizetype MaxClients = 4;
+    static constexpr int ClientWaitMs = 1000;
+    static constexpr int ListenPauseMs = 1000;
+
     void listen();
     void onNewConnection();
+    void closeClient(QSocketNotifier* reader);
+    void pauseListening();
 
     QString m_folder;
     QString m_socketName;
     FileLock m_lock;
     QString m_problem;
     int m_listener = -1;
+    QSocketNotifier* m_listenerNotifier = nullptr;
+    QList<QSocketNotifier*> m_clients;
+    bool m_paused = false;
 };
 
 } // namespace platform

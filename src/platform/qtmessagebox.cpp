@@ -1,11 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtmessagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
 namespace platform {
 
 int QtMessageBox::messageBox(const QString& text, int style, const QString& title)
+{
+    return messageBox(text, style, title, {});
+}
+
+int QtMessageBox::messageBox(const QString& text, int style, const QString& title,
+                             const std::function<void(QWidget* box)>& answered)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
@@ -32,6 +40,8 @@ int QtMessageBox::messageBox(const QString& text, int style, const QString& titl
         box.setEscapeButton(QMessageBox::Ok);
     }
     box.setDefaultButton(QMessageBox::Ok);
+    if (answered)
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&] { answered(&box); });
     return box.exec() == QMessageBox::Ok ? IdOk : IdCancel;
 }
 

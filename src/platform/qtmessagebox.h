@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/messagebox.h"
+
+#include <functional>
+
+class QWidget;
 
 namespace platform {
 
@@ -9,6 +14,10 @@ class QtMessageBox : public MessageBox
 {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
+    // As above; `answered` runs when the user presses a button, while the box is still shown and
+    // has the focus.
+    int messageBox(const QString& text, int style, const QString& title,
+                   const std::function<void(QWidget* box)>& answered);
     void beep() override;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals from the session turned into close requests, and the ones the program was started with
 // ignored left ignored.
 #include "app/sessionsignals.h"

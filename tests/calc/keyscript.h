@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Key sequences written as words: "2 + 3 * 4 =", "pi / 6 = sin", "1.5 Exp 3 neg =".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculator command against the fake platform: what is written to the layout entry, what is
 // started and activated, and the failure path that lets the user find an application.
 #include "external/calculator.h"

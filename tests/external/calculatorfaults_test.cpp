@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculator command with the real program starter and real files, the rest faked: a command
 // that names nothing runnable gives the "Cannot find Calculator" message and starts nothing, any
 // other starts that very program, and no line of it is ever handed to a shell.

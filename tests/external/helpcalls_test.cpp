@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help engine as the main window uses it: the contents on request, the quit call at exit.
 #include "external/help.h"
 #include "fakes/fakeplatform.h"

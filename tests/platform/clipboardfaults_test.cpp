@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clipboard on a real X server (an Xvfb the test starts), against other programs
-// that own the clipboard: one that never answers or stalls in the middle of its text, and xclip,
-// which answers. Each read is made in a
-// probe process through platform::QtClipboard; the times it reports are printed, not judged.
+// that own the clipboard: one that never answers, stalls in the middle of its text, answers late,
+// hands its text over in slow pieces or answers some requests only, and xclip, which answers.
+// Each read is made in a probe process through platform::QtClipboard, or by the main window's
+// commands in a probe of their own; the times of single reads are printed, not judged, and those
+// of the window's commands are held to their bound.
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -97,6 +100,39 @@ private:
     bool m_ready = false;
 };
 
+// The main window's commands that read the clipboard, in a process of their own.
+class PasteProbe
+{
+public:
+    explicit PasteProbe(const QString& display)
+    {
+        m_process.setProcessEnvironment(environmentOn(display));
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(CLIPBOARD_PASTE_PROBE), {});
+        m_ready = m_process.waitForStarted(answerLimitMs) && nextLine(m_process) == "ready";
+    }
+    ~PasteProbe() { stop(m_process); }
+    bool ready() const { return m_ready; }
+
+    // How long the window was busy with the command, and what the input box then shows.
+    Reading run(const QByteArray& command)
+    {
+        m_process.write(command + '\n');
+        const QList<QByteArray> words = nextLine(m_process).split(' ');
+        Reading reading;
+        if (words.size() >= 2 && words[0] == command) {
+            reading.answered = true;
+            reading.ms = words[1].toDouble() / 1000;
+            reading.text = QString::fromUtf8(QByteArray::fromHex(words.value(2)));
+        }
+        return reading;
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
 class ClipboardOwnedElsewhere : public testing::Test
 {
 protected:
@@ -159,6 +195,16 @@ protected:
         QStringList arguments {textWhenAwake};
         if (way)
             arguments.prepend(QString::fromLatin1(way));
+        silent.start(QStringLiteral(CLIPBOARD_SILENT_OWNER), arguments);
+        ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
+        ASSERT_EQ(nextLine(silent), "owned");
+    }
+    // Takes the clipboard with an owner started with `arguments` (its way and its text).
+    void takeAs(const QStringList& arguments)
+    {
+        stop(silent);
+        requests.clear();
+        silent.setProcessEnvironment(environmentOn(display));
         silent.start(QStringLiteral(CLIPBOARD_SILENT_OWNER), arguments);
         ASSERT_TRUE(silent.waitForStarted(answerLimitMs));
         ASSERT_EQ(nextLine(silent), "owned");
@@ -273,6 +319,47 @@ TEST_F(ClipboardOwnedElsewhere, AnOwnerThatLeavesAReadWaitingHoldsNoTextAndIsAsk
         const Reading awake = probe->has();
         EXPECT_TRUE(awake.has);
         report("owner answering again, a read", awake.ms);
+    }
+}
+
+// One Paste, one opening of a menu, one click of the toolbar's Paste: whatever the owner does,
+// the window waits on it once at most, and no longer than about half a second.
+TEST_F(ClipboardOwnedElsewhere, EachCommandOfTheWindowWaitsOnTheOwnerOnceAtMost)
+{
+    const QString slowText = QStringLiteral("1").repeated(500);
+    const struct
+    {
+        const char* what;
+        QStringList owner;
+        // What Paste puts in the input box: the text when the owner hands it over in time.
+        QString pasted;
+    } owners[] = {
+        {"answering after 280 ms", {"--late", "280", "42.5"}, "42.5"},
+        {"answering after 450 ms", {"--late", "450", "42.5"}, ""},
+        {"handing over five pieces 50 ms apart", {"--drip", "50", "1234.5"}, "1234.5"},
+        {"handing over five pieces 250 ms apart", {"--drip", "250", slowText}, ""},
+        {"handing over pieces just under 300 ms apart", {"--drip", "290", slowText}, ""},
+        {"answering the first request only", {"--answer-first", "1", "42.5"}, "42.5"},
+    };
+    const QByteArray commands[] = {"paste", "menu", "popup", "button"};
+    for (const auto& owner : owners) {
+        for (const QByteArray& command : commands) {
+            SCOPED_TRACE(std::string(owner.what) + ", " + command.toStdString());
+            ASSERT_NO_FATAL_FAILURE(takeAs(owner.owner));
+            PasteProbe window(display);
+            ASSERT_TRUE(window.ready());
+            const Reading reading = window.run(command);
+            ASSERT_TRUE(reading.answered);
+            // Half a second for the owner, and what the window itself does besides.
+            EXPECT_LT(reading.ms, 750);
+            const bool pastes = command == "paste" || command == "button";
+            EXPECT_EQ(reading.text, pastes ? owner.pasted : QString());
+            // One read: the first kind of text it offers, or the others after a refusal.
+            const QList<QByteArray> asked = silentRequests();
+            EXPECT_LE(asked.size(), 1) << asked.join(' ').toStdString();
+            report(("an owner " + std::string(owner.what) + ", " + command.toStdString()).c_str(),
+                   reading.ms);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clipboard on a real X server, driven by the clipboard fault tests: one command a
 // line on standard input, one answer a line on standard output. The event loop runs between
 // commands, so the text this program puts on the clipboard is served to other programs.

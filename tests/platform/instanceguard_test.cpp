@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/filelock.h"
 #include "platform/instanceguard.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -32,16 +37,45 @@ protected:
     }
 };
 
+// The second start passes on its activation token, and its request returns once the first has
+// acted on it (natively on Wayland the token is good only while the second's window is shown).
 TEST_F(InstanceGuardTest, TheSecondInstanceAsksTheFirstForItsWindow)
 {
     platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
     ASSERT_EQ(first.acquire(), Start::First);
-    QSignalSpy raised(&first, &platform::InstanceGuard::activationRequested);
+    for (const QByteArray& token : {QByteArray(), QByteArray("a1b2-c3d4_token.5")}) {
+        SCOPED_TRACE(token.constData());
+        std::atomic<bool> handled = false;
+        QByteArray received = "(none)";
+        const QMetaObject::Connection connection = QObject::connect(
+            &first, &platform::InstanceGuard::activationRequested, [&](const QByteArray& given) {
+                received = given;
+                handled = true;
+            });
 
-    platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_EQ(second.acquire(), Start::AlreadyRunning);
-    EXPECT_TRUE(second.activateFirstInstance());
-    EXPECT_TRUE(raised.wait(5000));
+        platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
+        EXPECT_EQ(second.acquire(), Start::AlreadyRunning);
+        std::atomic<bool> asked = false;
+        bool answeredAfterHandling = false;
+        std::thread other([&] {
+            asked = second.activateFirstInstance(token, 5000);
+            answeredAfterHandling = handled;
+        });
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (asked)
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        other.join();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(answeredAfterHandling);
+        EXPECT_EQ(received, token);
+    }
 }
 
 qint64 endedProcessId()
@@ -55,24 +89,44 @@ qint64 endedProcessId()
 // The lock is the kernel's, held by a living process only: whatever a file left behind says, no
 // one holds it, so it is taken at once. (A lock file that names no one used to be taken only
 // after it had stood a while, since its owner might have been writing its name that moment; with
-// the kernel's lock there is no such moment.)
+// the kernel's lock there is no such moment.) Whatever else stands in its place is no lock
+// anyone holds either, and is cleared away.
 TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const struct
     {
         const char* name;
-        QByteArray contents;
+        std::function<void()> make;
     } leftovers[] = {
-        {"empty, from a start killed at once", ""},
+        {"empty, from a start killed at once",
+         [this] {
+             writeLock("");
+         }},
         {"naming an ended process",
-         QByteArray::number(endedProcessId()) + "\ntralumet95\n" + host + "\n"},
-        {"naming another machine", QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar\n"},
-        {"garbage", QByteArray("\x01\x02 not a lock", 14)},
+         [&] {
+             writeLock(QByteArray::number(endedProcessId()) + "\ntralumet95\n" + host + "\n");
+         }},
+        {"naming another machine",
+         [this] {
+             writeLock(QByteArray::number(qint64(::getpid())) + "\ntralumet95\nfar\n");
+         }},
+        {"garbage",
+         [this] {
+             writeLock(QByteArray("\x01\x02 not a lock", 14));
+         }},
+        {"a directory",
+         [this] {
+             QDir().mkpath(path(".lock/inside"));
+         }},
+        {"a symlink",
+         [this] {
+             QFile::link(path(".elsewhere"), path(".lock"));
+         }},
     };
     for (const auto& leftover : leftovers) {
         SCOPED_TRACE(leftover.name);
-        writeLock(leftover.contents);
+        leftover.make();
         // A socket file nobody listens on, too.
         QFile socket(path(".socket"));
         ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
@@ -83,7 +137,8 @@ TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
         QSignalSpy raised(&guard, &platform::InstanceGuard::activationRequested);
         platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
         EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
-        EXPECT_TRUE(later.activateFirstInstance());
+        // The first answers from its event loop, which runs only after the wait.
+        EXPECT_TRUE(later.activateFirstInstance({}, 200));
         EXPECT_TRUE(raised.wait(5000));
     }
 }
@@ -128,16 +183,6 @@ TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFold
                  ::chmod(QFile::encodeName(other).constData(), 0777);
              return other;
          }},
-        {"a lock that is a directory",
-         [this] {
-             QDir().mkpath(path(".lock"));
-             return runtime.path();
-         }},
-        {"a lock that is a symlink",
-         [this] {
-             QFile::link(path(".elsewhere"), path(".lock"));
-             return runtime.path();
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +199,7 @@ TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFold
 TEST_F(InstanceGuardTest, WithNoFirstInstanceActivationGivesUpInTime)
 {
     platform::InstanceGuard alone(QStringLiteral("tralumet95"), runtime.path());
-    EXPECT_FALSE(alone.activateFirstInstance(200));
+    EXPECT_FALSE(alone.activateFirstInstance({}, 200));
 }
 
 TEST_F(InstanceGuardTest, TheLockIsFreeAgainWhenTheFirstInstanceEnds)

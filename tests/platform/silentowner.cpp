@@ -1,10 +1,19 @@
-// A clipboard owner that does not answer: it takes the CLIPBOARD selection and leaves every
-// request for it unanswered until the line "wake" comes on standard input; then it answers them
-// all, the ones that waited included, with the text given as its last argument (UTF8_STRING
-// only). With --stall-in-pieces it answers at once instead, but only to begin a transfer in pieces
-// (INCR) whose first piece it withholds until woken; then it sends the whole text as that piece,
-// and answers later requests at once.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A clipboard owner that does not answer as it should. By default it takes the CLIPBOARD
+// selection and leaves every request for it unanswered until the line "wake" comes on standard
+// input; then it answers them all, the ones that waited included, with the text given as its last
+// argument (UTF8_STRING only). Other ways, given before the text:
+//   --stall-in-pieces   answers at once, but only to begin a transfer in pieces (INCR) whose
+//                       first piece it withholds until woken; then it sends the whole text as
+//                       that piece, and answers later requests at once
+//   --late MS           answers every request MS milliseconds after it came
+//   --drip MS           begins a transfer in pieces at once and sends the text in five pieces,
+//                       one every MS milliseconds, then the empty piece that ends it
+//   --answer-first N    answers the first N requests at once and leaves the others unanswered
+//                       until woken
 // It prints "owned" once the selection is its own and "request <target>" for each request.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,9 +47,17 @@ std::string atomName(xcb_connection_t* connection, xcb_atom_t atom)
 
 } // namespace
 
+using Clock = std::chrono::steady_clock;
+
 int main(int argc, char** argv)
 {
-    const bool inPieces = argc > 2 && std::strcmp(argv[1], "--stall-in-pieces") == 0;
+    const char* const way = argc > 2 ? argv[1] : "";
+    const bool inPieces = std::strcmp(way, "--stall-in-pieces") == 0;
+    const bool late = std::strcmp(way, "--late") == 0;
+    const bool drip = std::strcmp(way, "--drip") == 0;
+    const bool answerFirst = std::strcmp(way, "--answer-first") == 0;
+    const int number = argc > 3 ? std::atoi(argv[2]) : 0;
+    const auto wait = std::chrono::milliseconds(number);
     const std::string text = argc > 1 ? argv[argc - 1] : "";
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -104,7 +121,26 @@ int main(int argc, char** argv)
         notifyOf(request, given);
     };
 
+    // What is due later: an answer, or a piece of a transfer (the piece's number, from 1; the
+    // sixth is the empty one that ends it).
+    struct Due
+    {
+        Clock::time_point at;
+        xcb_selection_request_event_t request;
+        int piece = 0;
+    };
+    std::vector<Due> due;
+    const auto putPiece = [&](const xcb_selection_request_event_t& request, int piece) {
+        const size_t size = (text.size() + 4) / 5;
+        const size_t from = std::min(text.size(), size * size_t(piece - 1));
+        const size_t length = piece > 5 ? 0 : std::min(size, text.size() - from);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            utf8String, 8, uint32_t(length), text.data() + from);
+        xcb_flush(connection);
+    };
+
     bool awake = false;
+    int answered = 0;
     std::vector<xcb_selection_request_event_t> waiting;
     std::string input;
     for (;;) {
@@ -115,18 +151,47 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
                 if (awake)
                     reply(request);
-                else if (!inPieces)
+                else if (late)
+                    due.push_back({Clock::now() + wait, request, 0});
+                else if (drip && begin(request))
+                    due.push_back({Clock::now() + wait, request, 1});
+                else if (answerFirst && answered < number) {
+                    ++answered;
+                    reply(request);
+                } else if (!inPieces && !drip)
                     waiting.push_back(request);
-                else if (begin(request))
+                else if (inPieces && begin(request))
                     waiting.push_back(request);
             }
             std::free(event);
         }
         if (xcb_connection_has_error(connection))
             return 1;
+        const Clock::time_point now = Clock::now();
+        for (size_t i = 0; i < due.size();) {
+            if (due[i].at > now) {
+                ++i;
+                continue;
+            }
+            const Due done = due[i];
+            due.erase(due.begin() + long(i));
+            if (done.piece == 0) {
+                reply(done.request);
+            } else {
+                putPiece(done.request, done.piece);
+                if (done.piece <= 5)
+                    due.push_back({now + wait, done.request, done.piece + 1});
+            }
+        }
+        int timeout = -1;
+        for (const Due& next : due) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next.at - now);
+            const int ms = std::max(0, int(left.count()));
+            timeout = timeout < 0 ? ms : std::min(timeout, ms);
+        }
         pollfd fds[]
             = {{STDIN_FILENO, POLLIN, 0}, {xcb_get_file_descriptor(connection), POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0)
+        if (poll(fds, 2, timeout) < 0)
             continue;
         if (fds[0].revents) {
             char buffer[256];

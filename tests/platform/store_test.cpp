@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/filelock.h"
+#include "platform/ini/inidocument.h"
 #include "platform/ini/inifile.h"
 #include "platform/iniprofile.h"
 #include "platform/inisettingsstore.h"
@@ -6,15 +8,22 @@
 #include "support/smalltmpfs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +170,123 @@ const Target targets[] = {
      }},
 };
 
+// The settings or profile file as a symbolic link: the write goes to the file it names, made
+// there when the link points to nothing yet, and the link stays.
+TEST(WriteTargets, ALinkIsWrittenThroughAndADanglingOneMakesWhatItNames)
+{
+    struct Case
+    {
+        const char* name;
+        // The link's text, relative to the folder's "elsewhere"; the file the write must reach.
+        const char* linkText;
+        const char* reached;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"a link to a file", "elsewhere/real.ini", "elsewhere/real.ini", true},
+        {"a dangling link, relative", "elsewhere/new.ini", "elsewhere/new.ini", false},
+        {"a dangling link, absolute", "", "elsewhere/absolute.ini", false},
+        {"a link to a dangling link", "elsewhere/second", "elsewhere/last.ini", false},
+    };
+    for (const Case& c : cases) {
+        for (const Target& target : targets) {
+            SCOPED_TRACE(std::string(c.name) + ", " + target.name);
+            QTemporaryDir dir;
+            QDir(dir.path()).mkpath(QStringLiteral("elsewhere"));
+            const QString reached = dir.filePath(QLatin1String(c.reached));
+            if (c.exists)
+                writeFile(reached, "[Other]\nkept=1\n");
+            QFile::link(QStringLiteral("last.ini"),
+                        dir.filePath(QStringLiteral("elsewhere/second")));
+            const QString linkText = *c.linkText ? QString::fromLatin1(c.linkText) : reached;
+            const QByteArray link = QFile::encodeName(target.file(dir.path()));
+            ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), link.constData()), 0);
+
+            target.write(dir.path(), QStringLiteral("through"));
+            EXPECT_TRUE(QFileInfo(target.file(dir.path())).isSymLink());
+            EXPECT_EQ(target.read(dir.path()), QStringLiteral("through"));
+            const QByteArray written = readFile(reached);
+            EXPECT_TRUE(written.contains("through")) << written.toStdString();
+            EXPECT_EQ(written.contains("kept=1"), c.exists);
+        }
+    }
+}
+
+// Every key of the file as Qt's own reader has it, and its text.
+QMap<QString, QString> qtReading(const QString& file)
+{
+    const QSettings qt(file, QSettings::IniFormat);
+    QMap<QString, QString> entries;
+    for (const QString& key : qt.allKeys())
+        entries.insert(key, qt.value(key).toString());
+    return entries;
+}
+
+// Hand-edited files with every form of line end, and backslashes at the ends of values, of lines
+// and of the file: after our write, every entry of others reads as it read before, to Qt and to
+// us, and ours as written. (A backslash before an LF joins the next line to its own, to Qt as to
+// us; before a CR that an LF does not follow it does not, and that line end must stay one.)
+TEST(WriteTargets, EntriesOfOthersReadAsBeforeWhateverTheirLineEnds)
+{
+    const struct
+    {
+        const char* name;
+        QByteArrayList ends; // taken in turn after each line
+    } lineEnds[] = {
+        {"LF", {"\n"}},
+        {"CRLF", {"\r\n"}},
+        {"CR", {"\r"}},
+        {"CRCRLF", {"\r\r\n"}},
+        {"LFCR", {"\n\r"}},
+        {"mixed", {"\r\n", "\r", "\n", "\r\r\n"}},
+        {"blank lines of CR", {"\r\r\r"}},
+    };
+    const struct
+    {
+        const char* name;
+        QByteArrayList lines;
+    } forms[] = {
+        {"a value that ends in a backslash", {"[Other]", "dir=C:\\temp\\", "keep=1"}},
+        {"a backslash at the end of the file", {"[Other]", "keep=1", "last=a \\"}},
+        {"a backslash before every line end", {"[Other]", "a=1\\", "b=2\\", "c=3 \\", "keep=1"}},
+        {"escaped line ends", {"[Other]", "x=\\\\\\", "keep=1", "y=\"a\\", "b\"", "z=q"}},
+    };
+    for (const auto& form : forms) {
+        for (const auto& end : lineEnds) {
+            for (const bool finalEnd : {true, false}) {
+                QByteArray bytes;
+                for (qsizetype i = 0; i < form.lines.size(); ++i) {
+                    bytes += form.lines[i];
+                    if (finalEnd || i + 1 < form.lines.size())
+                        bytes += end.ends[i % end.ends.size()];
+                }
+                for (const Target& target : targets) {
+                    SCOPED_TRACE(std::string(form.name) + ", " + end.name
+                                 + (finalEnd ? "" : ", no line end at the end") + ", " + target.name
+                                 + ": " + QByteArray(bytes).toHex().toStdString());
+                    QTemporaryDir dir;
+                    const QString file = target.file(dir.path());
+                    writeFile(file, bytes);
+                    const QMap<QString, QString> before = qtReading(file);
+                    const platform::IniDocument ours = platform::IniDocument::parse(bytes);
+                    for (auto it = before.cbegin(); it != before.cend(); ++it)
+                        EXPECT_EQ(ours.entries().value(it.key()), it.value())
+                            << it.key().toStdString();
+
+                    target.write(dir.path(), QStringLiteral("C:\\new\\"));
+                    QMap<QString, QString> after = qtReading(file);
+                    EXPECT_EQ(target.read(dir.path()), QStringLiteral("C:\\new\\"));
+                    const QString own = target.name == std::string("settings")
+                        ? QStringLiteral("Calculator/User Application Path")
+                        : QStringLiteral("SciCalc/layout");
+                    EXPECT_EQ(after.take(own), QStringLiteral("C:\\new\\"));
+                    EXPECT_EQ(after, before) << readFile(file).toStdString();
+                }
+            }
+        }
+    }
+}
+
 QStringList filesIn(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
@@ -237,6 +363,9 @@ struct LockCase
     std::function<void(const QString& lock)> make;
     // Whether the write gets through.
     bool written;
+    // What must still stand after the write, beside the lock (what a link named, what a folder
+    // held); empty for nothing.
+    const char* kept = "";
 };
 
 qint64 endedProcessId()
@@ -279,30 +408,141 @@ const LockCase lockCases[] = {
          heldLock->tryLock();
      },
      false},
-    {"a directory", [](const QString& lock) { QDir().mkpath(lock); }, false},
+    // No lock anyone holds is anything but a regular file: each of these is a leftover.
+    {"a directory", [](const QString& lock) { QDir().mkpath(lock); }, true},
+    {"a directory with a file in it",
+     [](const QString& lock) {
+         QDir().mkpath(lock);
+         writeFile(lock + QStringLiteral("/kept"), "kept");
+     },
+     true, "kept"},
     {"a dangling symlink",
-     [](const QString& lock) { QFile::link(lock + QStringLiteral(".nowhere"), lock); }, false},
+     [](const QString& lock) { QFile::link(lock + QStringLiteral(".nowhere"), lock); }, true},
+    {"a symlink to another file",
+     [](const QString& lock) {
+         writeFile(lock + QStringLiteral(".named"), "kept");
+         QFile::link(lock + QStringLiteral(".named"), lock);
+     },
+     true, "kept"},
+    {"a symlink to an endless device",
+     [](const QString& lock) { QFile::link(QStringLiteral("/dev/zero"), lock); }, true},
     {"a named pipe",
-     [](const QString& lock) { ::mkfifo(QFile::encodeName(lock).constData(), 0600); }, false},
+     [](const QString& lock) { ::mkfifo(QFile::encodeName(lock).constData(), 0600); }, true},
+    {"a socket",
+     [](const QString& lock) {
+         sockaddr_un address {};
+         address.sun_family = AF_UNIX;
+         const QByteArray name = QFile::encodeName(lock);
+         std::memcpy(address.sun_path, name.constData(),
+                     std::min(size_t(name.size()), sizeof address.sun_path - 1));
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         ::close(fd);
+     },
+     true},
+    // The superuser opens it all the same, and the case is then an ordinary lock.
+    {"a file nobody may open",
+     [](const QString& lock) {
+         writeFile(lock, "");
+         QFile::setPermissions(lock, {});
+     },
+     true},
 };
 
-TEST(LockFiles, NoLockFileBesideHoldsAWriteForLong)
+// What stands beside `lock` that a write left (the lock itself is removed when released).
+QByteArrayList keptBeside(const QString& lock)
+{
+    QByteArrayList kept;
+    const QFileInfo info(lock);
+    for (const QFileInfo& found : QDir(info.path())
+                                      .entryInfoList({info.fileName() + QStringLiteral("*")},
+                                                     QDir::AllEntries | QDir::NoDotAndDotDot
+                                                         | QDir::Hidden | QDir::System)) {
+        if (found.isDir()) {
+            for (const QString& inside : QDir(found.filePath()).entryList(QDir::Files))
+                kept += readFile(found.filePath() + QLatin1Char('/') + inside);
+        } else if (found.isFile() && !found.isSymLink()) {
+            kept += readFile(found.filePath());
+        }
+    }
+    kept.removeAll(QByteArray());
+    return kept;
+}
+
+TEST(LockFiles, NoLeftoverBesideHoldsAWriteAndOnlyAWriterHoldsItForASecond)
 {
     for (const LockCase& c : lockCases) {
         for (const Target& target : targets) {
             SCOPED_TRACE(std::string(c.name) + ", " + target.name);
             QTemporaryDir dir;
             target.write(dir.path(), QStringLiteral("old"));
-            c.make(target.file(dir.path()) + QStringLiteral(".lock"));
+            const QString lock = target.file(dir.path()) + QStringLiteral(".lock");
+            c.make(lock);
+            QElapsedTimer timer;
+            timer.start();
             const std::optional<bool> ended = runBounded([&] {
                 target.write(dir.path(), QStringLiteral("new"));
                 return true;
             });
+            const qint64 ms = timer.elapsed();
             delete std::exchange(heldLock, nullptr);
             ASSERT_TRUE(ended.has_value()) << "the write hung on the lock";
             EXPECT_EQ(target.read(dir.path()),
                       c.written ? QStringLiteral("new") : QStringLiteral("old"));
+            // A writer holding the lock is waited for a second; nothing else is waited for.
+            EXPECT_LT(ms, c.written ? 1000 : 3000);
+            const QByteArrayList kept = keptBeside(lock);
+            EXPECT_EQ(kept.join(' ').toStdString(), c.kept);
         }
+    }
+}
+
+// A write that cannot be made says why, naming the file (or its lock) and the reason.
+TEST(LockFiles, AWriteThatCannotBeMadeSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        // Makes the case for the file at `file`; false when it cannot be made here.
+        std::function<bool(const QString& file)> make;
+        const char* named; // the end of the path named
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a lock held by another writer",
+         [](const QString& file) {
+             heldLock = new platform::FileLock(file + QStringLiteral(".lock"));
+             return heldLock->tryLock() == platform::FileLock::Result::Locked;
+         },
+         ".ini.lock", "held by another process"},
+        {"a directory in the file's place", [](const QString& file) { return QDir().mkpath(file); },
+         ".ini", "not a regular file"},
+        {"a file made read-only",
+         [](const QString& file) {
+             writeFile(file, "[a]\nb=c\n");
+             return QFile::setPermissions(file, QFile::ReadOwner) && ::geteuid() != 0;
+         },
+         ".ini", "Permission denied"},
+        {"links that go round in a circle",
+         [](const QString& file) {
+             return QFile::link(file + QStringLiteral(".other"), file)
+                 && QFile::link(file, file + QStringLiteral(".other"));
+         },
+         ".ini", "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.ini"));
+        if (!c.make(file))
+            continue;
+        const platform::IniWrite write = platform::updateIniFile(file, {{"a", "b", "d"}});
+        delete std::exchange(heldLock, nullptr);
+        EXPECT_FALSE(write.written);
+        EXPECT_TRUE(write.problem.startsWith(dir.path())) << write.problem.toStdString();
+        EXPECT_TRUE(write.problem.contains(QLatin1String(c.named) + QStringLiteral(": ")))
+            << write.problem.toStdString();
+        EXPECT_TRUE(write.problem.endsWith(QLatin1String(c.reason))) << write.problem.toStdString();
     }
 }
 

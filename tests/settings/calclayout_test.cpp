@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator layout entry across one run: read and set at start (through LoadSettings, as the
 // main window loads), put back at exit.
 #include "fakes/fakeplatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and hostile settings and profile files: every start gets the record the rules give and
 // finishes, and the next exit leaves a file that loads again.
 #include "fakes/fakeplatform.h"

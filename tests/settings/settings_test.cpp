@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes/fakeplatform.h"
 #include "platform/iniprofile.h"
 #include "platform/inisettingsstore.h"

@@ -1,17 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a screen reader finds in a window: every visible control, with the name and role it
 // reads out, and the controls it would have to announce without a name. Header-only so any
 // window's test can use it.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QWidget>
+#include <cstdlib>
 
 namespace accessibility {
 
@@ -145,6 +152,80 @@ inline QStringList unnamedControls(QWidget* window)
         unnamed.append(QStringLiteral("%1 (role 0x%2)").arg(c.path).arg(int(c.role), 0, 16));
     }
     return unnamed;
+}
+
+namespace detail {
+
+// Where a control's own text is drawn, in the window's coordinates.
+inline QRect captionRect(const QAbstractButton* button, const QWidget* window)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QRect rect = button->rect();
+    if (qobject_cast<const QRadioButton*>(button))
+        rect = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    else if (qobject_cast<const QCheckBox*>(button))
+        rect = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    return QRect(button->mapTo(window, rect.topLeft()), rect.size());
+}
+
+// A label that carries a caption on from the text above it: a plain label of the same parent
+// whose text starts where that text starts and whose line follows right below it.
+inline const QLabel* continuation(const QWidget* control, const QRect& caption,
+                                  const QWidget* window)
+{
+    const int line = control->fontMetrics().height();
+    const int slack = control->fontMetrics().averageCharWidth();
+    for (const QLabel* label : control->parentWidget()->findChildren<const QLabel*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (label == control || label->buddy() || label->text().isEmpty()
+            || !label->isVisibleTo(window))
+            continue;
+        const QRect place(label->mapTo(window, label->contentsRect().topLeft()),
+                          label->contentsRect().size());
+        if (std::abs(place.left() - caption.left()) <= slack && place.top() >= caption.top()
+            && place.top() <= caption.bottom() + line / 2)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace detail
+
+// The controls of `window` whose accessible name is a strict part of the caption a user reads
+// for them: a button's text, or the text of the label that names a control (its buddy), with the
+// label below that carries it on, as "path: "name" of "caption"".
+inline QStringList partialNames(QWidget* window)
+{
+    struct Captioned
+    {
+        QWidget* control;
+        QString text;
+        QRect rect;
+        const QWidget* textOwner;
+    };
+    QList<Captioned> captioned;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !button->text().isEmpty())
+            captioned.append({button, button->text(), detail::captionRect(button, window), button});
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(window))
+            captioned.append({label->buddy(), label->text(),
+                              QRect(label->mapTo(window, QPoint()), label->size()), label});
+    QStringList partial;
+    for (const Captioned& c : captioned) {
+        QString caption = QString(c.text).remove(QLatin1Char('&'));
+        if (const QLabel* more = detail::continuation(c.textOwner, c.rect, window))
+            caption += (caption.endsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" "))
+                + more->text();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.control);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        if (!name.isEmpty() && name != caption && caption.contains(name))
+            partial.append(QStringLiteral("%1: \"%2\" of \"%3\"")
+                               .arg(detail::pathOf(c.control, window), name, caption));
+    }
+    return partial;
 }
 
 // The control of `window` whose object is `object`, as the reader finds it.

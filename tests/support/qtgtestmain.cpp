@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test programs run with a real QApplication on the offscreen platform, with settings and runtime
 // folders of their own, so no test touches the user's files.
 #include <QApplication>

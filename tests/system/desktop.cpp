@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop.h"
 
 #include "screenreader.h"
 
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,12 @@ const char* sessionName(Session session)
         return "weston";
     case Session::WestonHeadless:
         return "weston_headless";
+    case Session::WestonNative:
+        return "weston_native";
+    case Session::MutterXWayland:
+        return "mutter_xwayland";
+    case Session::MutterNative:
+        return "mutter_native";
     }
     return "?";
 }
@@ -137,6 +145,8 @@ Desktop::Desktop(Session session) : m_session(session)
     // The bus comes before the window manager: xfwm4 reads its settings over it.
     if (isWeston())
         startWeston(error) && startSessionBus(error);
+    else if (isMutter())
+        startSessionBus(error) && startMutter(error);
     else
         startX(error) && startSessionBus(error) && startWindowManager(error);
     m_error = error;
@@ -150,6 +160,8 @@ Desktop::Desktop(Session session) : m_session(session)
 
 Desktop::~Desktop()
 {
+    if (!m_busName.isEmpty())
+        QDBusConnection::disconnectFromBus(m_busName);
     for (auto it = m_programs.rbegin(); it != m_programs.rend(); ++it)
         endGroup(*(*it)->m_process);
     if (m_input && m_input != m_connection)
@@ -161,10 +173,12 @@ Desktop::~Desktop()
 }
 
 QProcess* Desktop::startProcess(const QString& program, const QStringList& arguments,
-                                const QProcessEnvironment& environment)
+                                const QProcessEnvironment& environment, const QString& log)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
+    if (!log.isEmpty())
+        process->setStandardErrorFile(log);
     process->setChildProcessModifier([] { ::setpgid(0, 0); });
     process->start(program, arguments);
     if (!process->waitForStarted(waitTimeoutMs))
@@ -224,6 +238,9 @@ bool Desktop::startWindowManager(QString& error)
         break;
     case Session::Weston:
     case Session::WestonHeadless:
+    case Session::WestonNative:
+    case Session::MutterXWayland:
+    case Session::MutterNative:
         return false;
     }
     if (!startProcess(program, arguments, environment)) {
@@ -287,7 +304,8 @@ bool Desktop::managesAWindow()
 
 bool Desktop::isWeston() const
 {
-    return m_session == Session::Weston || m_session == Session::WestonHeadless;
+    return m_session == Session::Weston || m_session == Session::WestonHeadless
+        || m_session == Session::WestonNative;
 }
 
 bool Desktop::startWeston(QString& error)
@@ -335,7 +353,7 @@ bool Desktop::startWeston(QString& error)
         return false;
     }
     m_display = display;
-    m_wmName = QStringLiteral("weston");
+    m_wmName = native() ? QStringLiteral("weston (native)") : QStringLiteral("weston");
     // The first X client makes weston start XWayland; connecting may take a moment.
     xcb_connection_t* connection = nullptr;
     waitUntil([&] {
@@ -364,6 +382,16 @@ bool Desktop::startWeston(QString& error)
     }
     // The pointer inside weston's output window, which then has the X server's focus.
     moveMouse(QPoint(640, 512));
+    // The empty output once weston's own shell has drawn it and it holds still.
+    if (native()) {
+        int steady = 0;
+        waitUntil([&] {
+            const QByteArray now = westonOutput();
+            steady = !now.isEmpty() && now == m_emptyOutput ? steady + 1 : 0;
+            m_emptyOutput = now;
+            return steady >= 5;
+        });
+    }
     return true;
 }
 
@@ -403,15 +431,34 @@ QProcessEnvironment Desktop::programEnvironment() const
                        m_home.path() + QStringLiteral("/runtime"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // A language list of the caller's own would override the locale given, or the English.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    if (!m_locale.isEmpty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), m_locale);
+    }
     if (!m_sessionBus.isEmpty())
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
-    if (isWeston()) {
+    if (!m_xauthority.isEmpty())
+        environment.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
+    if (isWeston() || isMutter()) {
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        // As a user would choose either way.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           native() ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     } else {
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     }
+    // Qt's Wayland plugin and the graphics libraries it loads are built without frame pointers:
+    // the sanitizer's fast unwinding then loses the stack that tells which library leaked.
+    if (native() && environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":fast_unwind_on_malloc=0"));
+    environment.insert(m_programVariables);
     return environment;
 }
 
@@ -443,16 +490,33 @@ QByteArray Desktop::settingsText() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void Desktop::setProgramVariable(const QString& name, const QString& value)
+{
+    m_programVariables.insert(name, value);
+}
+
 Program& Desktop::start(Program::Kind kind, const QStringList& arguments)
 {
     return startTool(programPath(kind), arguments);
 }
 
+Program& Desktop::start(Program::Kind kind, const QStringList& arguments,
+                        const QProcessEnvironment& environment)
+{
+    return startTool(programPath(kind), arguments, environment);
+}
+
 Program& Desktop::startTool(const QString& program, const QStringList& arguments)
+{
+    return startTool(program, arguments, programEnvironment());
+}
+
+Program& Desktop::startTool(const QString& program, const QStringList& arguments,
+                            const QProcessEnvironment& environment)
 {
     auto started = std::make_unique<Program>();
     started->m_process = std::make_unique<QProcess>();
-    started->m_process->setProcessEnvironment(programEnvironment());
+    started->m_process->setProcessEnvironment(environment);
     started->m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     started->m_process->start(program, arguments);
     started->m_process->waitForStarted(waitTimeoutMs);
@@ -500,6 +564,9 @@ std::vector<uint32_t> Desktop::cardinals(xcb_window_t window, const char* proper
 
 QString Desktop::title(xcb_window_t window)
 {
+    if (native())
+        return window && window <= m_nativeWindows.size() ? m_nativeWindows[window - 1].title
+                                                          : QString();
     auto cookie = xcb_get_property(m_connection, 0, window, atom("_NET_WM_NAME"),
                                    atom("UTF8_STRING"), 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
@@ -513,6 +580,8 @@ QString Desktop::title(xcb_window_t window)
 
 std::vector<xcb_window_t> Desktop::windowsOf(const Program& program)
 {
+    if (native())
+        return nativeWindowsOf(program.pid());
     return clientWindows(program.pid());
 }
 
@@ -521,6 +590,13 @@ xcb_window_t Desktop::waitForTitle(const QString& wanted, int timeoutMs)
     xcb_window_t window = 0;
     waitUntil(
         [&] {
+            if (native()) {
+                for (const qint64 pid : accessiblePrograms())
+                    for (xcb_window_t w : nativeWindowsOf(pid))
+                        if (title(w) == wanted)
+                            return (window = w) != 0;
+                return false;
+            }
             for (xcb_window_t w : clientWindows(0)) {
                 if (title(w) == wanted) {
                     window = w;
@@ -581,6 +657,9 @@ xcb_window_t Desktop::waitForWindow(const Program& program, const QString& wante
 
 bool Desktop::waitUntilSettled(xcb_window_t window)
 {
+    // A native window is where the compositor put it when it was first shown.
+    if (native())
+        return waitUntil([&] { return nativeViewable(window); });
     QRect last;
     int steady = 0;
     const bool settled = waitUntil([&] {
@@ -605,6 +684,8 @@ bool Desktop::waitUntilFocused(xcb_window_t window)
 
 QRect Desktop::clientGeometry(xcb_window_t window)
 {
+    if (native())
+        return nativeGeometry(window);
     xcb_get_geometry_reply_t* geometry
         = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
     xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
@@ -619,6 +700,9 @@ QRect Desktop::clientGeometry(xcb_window_t window)
 
 QMargins Desktop::frameExtents(xcb_window_t window)
 {
+    // A native window draws its own frame.
+    if (native())
+        return {};
     const std::vector<uint32_t> e = cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (e.size() < 4)
         return {};
@@ -633,6 +717,8 @@ QRect Desktop::frameGeometry(xcb_window_t window)
 MotifHints Desktop::motifHints(xcb_window_t window)
 {
     MotifHints hints;
+    if (native())
+        return hints;
     const xcb_atom_t motif = atom("_MOTIF_WM_HINTS");
     const std::vector<uint32_t> v = cardinals(window, "_MOTIF_WM_HINTS", motif);
     if (v.size() >= 3) {
@@ -662,12 +748,17 @@ QStringList Desktop::netWmState(xcb_window_t window)
 
 int Desktop::wmState(xcb_window_t window)
 {
+    // A Wayland client is not told whether it is minimised: shown is all there is to know.
+    if (native())
+        return nativeViewable(window) ? 1 : -1;
     const std::vector<uint32_t> v = cardinals(window, "WM_STATE", atom("WM_STATE"));
     return v.empty() ? -1 : int(v[0]);
 }
 
 bool Desktop::isViewable(xcb_window_t window)
 {
+    if (native())
+        return nativeViewable(window);
     xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
         m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
     const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -692,12 +783,16 @@ xcb_window_t Desktop::frameOf(xcb_window_t window)
 
 xcb_window_t Desktop::activeWindow()
 {
+    if (native())
+        return nativeActiveWindow();
     const std::vector<uint32_t> v = cardinals(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
     return v.empty() ? 0 : v[0];
 }
 
 xcb_window_t Desktop::inputFocus()
 {
+    if (native())
+        return nativeActiveWindow();
     xcb_get_input_focus_reply_t* reply
         = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
     const xcb_window_t focus = reply ? reply->focus : 0;
@@ -712,6 +807,8 @@ bool Desktop::hasKeyboard(xcb_window_t window)
 
 xcb_window_t Desktop::transientFor(xcb_window_t window)
 {
+    if (native())
+        return 0;
     const std::vector<uint32_t> v = cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
     return v.empty() ? 0 : v[0];
 }
@@ -733,6 +830,13 @@ void Desktop::sendClientMessage(xcb_window_t window, const char* type, std::arra
 
 void Desktop::activate(xcb_window_t window)
 {
+    if (native()) {
+        // A click into the window's title bar, which the program draws.
+        const QRect frame = nativeGeometry(window);
+        if (frame.isValid())
+            click(QPoint(frame.center().x(), frame.top() + 8));
+        return;
+    }
     // weston's headless output has no keyboard, so it focuses nothing: the test does for it what
     // its window manager does on activation.
     if (isWeston()) {
@@ -753,6 +857,19 @@ void Desktop::minimize(xcb_window_t window)
 
 void Desktop::closeWindow(xcb_window_t window)
 {
+    if (native()) {
+        // mutter's own key for closing the active window, which sends what a close button of
+        // the compositor's would; weston has none: there the close button in the top right
+        // corner of the frame the program or Qt draws.
+        if (isMutter()) {
+            if (!waitUntil([&] { return nativeActive(window); }, 2000))
+                activate(window);
+            pressKeys(QStringLiteral("alt+F4"));
+        } else if (const QRect frame = nativeGeometry(window); frame.isValid()) {
+            click(QPoint(frame.right() - 11, frame.top() + 12));
+        }
+        return;
+    }
     if (!isWeston()) {
         sendClientMessage(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
         return;
@@ -871,6 +988,20 @@ void Desktop::pressKeys(const QString& keys)
 {
     // "ctrl+shift+Tab": the modifiers are held while the last key goes down and up.
     const QStringList parts = keys.split(QLatin1Char('+'));
+    if (isMutter()) {
+        // mutter finds the key and the level of each keysym itself.
+        std::vector<uint32_t> held;
+        for (const QString& part : parts) {
+            const uint32_t keysym = keysymFor(part);
+            if (!keysym)
+                continue;
+            remoteKey(keysym, true);
+            held.push_back(keysym);
+        }
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            remoteKey(*it, false);
+        return;
+    }
     std::vector<uint8_t> held;
     bool needsShift = false;
     for (int i = 0; i < parts.size(); ++i) {
@@ -896,6 +1027,13 @@ void Desktop::pressKeys(const QString& keys)
         fakeKey(*it, false);
 }
 
+void Desktop::holdKey(const QString& key, bool down)
+{
+    bool shifted = false;
+    if (const uint8_t code = keycodeFor(keysymFor(key), shifted))
+        fakeKey(code, down);
+}
+
 void Desktop::typeText(const QString& text)
 {
     for (const QChar c : text)
@@ -904,6 +1042,23 @@ void Desktop::typeText(const QString& text)
 
 void Desktop::moveMouse(QPoint rootPosition)
 {
+    if (isMutter()) {
+        remotePointerTo(rootPosition);
+        // mutter passes the motion on to XWayland a while after the call returns (up to 70 ms
+        // under load), and a button pressed before XWayland has it lands where the pointer was:
+        // as a hand does, the button waits until the X server has the pointer where it is asked.
+        if (!native()) {
+            waitUntil([&] {
+                xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(
+                    m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+                const bool there = pointer && pointer->root_x == rootPosition.x()
+                    && pointer->root_y == rootPosition.y();
+                free(pointer);
+                return there;
+            });
+        }
+        return;
+    }
     xcb_test_fake_input(m_input, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_inputRoot,
                         static_cast<int16_t>(rootPosition.x()),
                         static_cast<int16_t>(rootPosition.y()), 0);
@@ -914,6 +1069,11 @@ void Desktop::moveMouse(QPoint rootPosition)
 void Desktop::click(QPoint rootPosition, int button)
 {
     moveMouse(rootPosition);
+    if (isMutter()) {
+        remoteButton(button, true);
+        remoteButton(button, false);
+        return;
+    }
     xcb_test_fake_input(m_input, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);
     sync();
@@ -924,6 +1084,15 @@ void Desktop::click(QPoint rootPosition, int button)
 
 void Desktop::drag(QPoint from, QPoint to, const std::function<bool()>& arrived, int button)
 {
+    if (isMutter()) {
+        moveMouse(from);
+        remoteButton(button, true);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i)
+            remotePointerBy((to - from) * i / steps - (to - from) * (i - 1) / steps);
+        remoteButton(button, false);
+        return;
+    }
     moveMouse(from);
     xcb_test_fake_input(m_input, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);

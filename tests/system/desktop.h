@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A desktop of its own for one system test: an X server, a window manager or a Wayland
@@ -43,6 +44,18 @@
 // a modal dialog keeps a focused object of its own, and Qt marks the current tab of a tab row and
 // the current row of a list as focused whether or not the row or the list has the focus, so such
 // an item never counts, the row or the list does.
+// `Session::MutterXWayland` and `Session::MutterNative` run GNOME's mutter without a screen
+// (--headless with one virtual monitor of 1280x1024) on a session bus of its own, with its
+// XWayland; input goes through mutter's remote-desktop interface (org.gnome.Mutter.RemoteDesktop:
+// keysyms, pointer motion and buttons), and the pointer is placed by moving it into the top-left
+// corner and on from there. mutter centres new windows (its center-new-windows setting), which is
+// where a native window is on its screen. `Session::WestonNative` and `Session::MutterNative` run
+// the programs as Wayland clients (QT_QPA_PLATFORM=wayland), where no X server knows their
+// windows: a window is then a number the desktop gives a top-level object of the program's
+// accessibility tree, known by the program's process and the window's title, and the queries
+// answer from that tree (the title, shown or not, the active window for the focus); the place of
+// such a window is known under mutter where mutter put it, and under weston, with one window
+// shown, as the part of weston's output that differs from the empty one.
 // Each Desktop appends its window manager's name to $TRALUMET_DESKTOP_LOG when that is set.
 #include "support/waituntil.h"
 
@@ -82,16 +95,32 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 
 namespace systemtest {
 
-enum class Session { Openbox, Xfwm4, Metacity, Weston, WestonHeadless };
+// The X11 window managers; weston with the programs through XWayland, without a screen
+// (headless) and natively; GNOME's mutter (headless) with the programs through its XWayland and
+// natively.
+enum class Session {
+    Openbox,
+    Xfwm4,
+    Metacity,
+    Weston,
+    WestonHeadless,
+    WestonNative,
+    MutterXWayland,
+    MutterNative
+};
 
-// "openbox", "xfwm4", "metacity", "weston", "weston_headless": also the name a test row gets.
+// "openbox", "xfwm4", "metacity", "weston", "weston_headless", "weston_native",
+// "mutter_xwayland", "mutter_native": also the name a test row gets.
 const char* sessionName(Session session);
 
-// The X11 window managers the suite runs under, and every session with the Wayland one.
+// The X11 window managers the suite runs under, mutter in both modes, and every session with the
+// Wayland ones.
 inline const std::vector<Session> windowManagers {Session::Openbox, Session::Xfwm4,
                                                   Session::Metacity};
-inline const std::vector<Session> allSessions {Session::Openbox, Session::Xfwm4, Session::Metacity,
-                                               Session::Weston};
+inline const std::vector<Session> mutterSessions {Session::MutterXWayland, Session::MutterNative};
+inline const std::vector<Session> allSessions {
+    Session::Openbox,      Session::Xfwm4,          Session::Metacity,    Session::Weston,
+    Session::WestonNative, Session::MutterXWayland, Session::MutterNative};
 
 inline constexpr int waitTimeoutMs = 15000;
 
@@ -165,6 +194,9 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     bool ok() const { return m_error.isEmpty(); }
+    // Whether the programs are Wayland clients (no X server knows their windows).
+    bool native() const;
+    bool isMutter() const;
     QString error() const { return m_error; }
     Session session() const { return m_session; }
     // The window manager's own name (_NET_SUPPORTING_WM_CHECK's _NET_WM_NAME).
@@ -178,9 +210,23 @@ public:
     QString setting(const QString& key) const;
     QByteArray settingsText() const;
 
+    // The locale of the programs started from now on ("de_DE.UTF-8"): their language and number
+    // formats. Without one they speak the programs' own English.
+    void useLocale(const QString& locale) { m_locale = locale; }
+
     Program& start(Program::Kind kind, const QStringList& arguments = {});
+    // A variable that programs started from now on get in their environment (a stray one, say).
+    void setProgramVariable(const QString& name, const QString& value);
     // Another helper program started in the desktop's environment (xclip, say).
     Program& startTool(const QString& program, const QStringList& arguments);
+    // The same in an environment of the test's own, programEnvironment() changed.
+    Program& start(Program::Kind kind, const QStringList& arguments,
+                   const QProcessEnvironment& environment);
+    Program& startTool(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment);
+    // What the programs are started with: the desktop's display, buses and folders, and
+    // accessibility turned on whether or not a screen reader runs.
+    QProcessEnvironment programEnvironment() const;
 
     // The top-level client window of `program` whose title is `title` (any when empty), once it
     // is mapped; 0 after the time limit.
@@ -229,6 +275,9 @@ public:
     // "Return", "Escape", "space", "Down", "F1", "a".
     void pressKeys(const QString& keys);
     void typeText(const QString& text);
+    // One key pressed and held (`down`) or let go, for a test that waits for what the first key
+    // of a combination does before it presses the next.
+    void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
     // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
@@ -244,6 +293,10 @@ public:
     // Wayland clients); empty when nobody owns it.
     QString clipboardText();
     void setClipboardText(const QString& text);
+    // The same clipboard as a Wayland client reads and writes it (wl-paste, wl-copy); in a
+    // session without a Wayland compositor, the X one.
+    QString waylandClipboardText();
+    void setWaylandClipboardText(const QString& text);
 
     // Waits until the program of `window` has taken in every X event sent to it so far, input
     // included, and drawn what they changed: it answers a _NET_WM_PING sent behind them (Qt
@@ -266,10 +319,30 @@ private:
     bool managesAWindow();
     bool startWeston(QString& error);
     bool isWeston() const;
+    // waylanddesktop.cpp: mutter, its input, and the windows of native programs.
+    bool startMutter(QString& error);
+    bool startRemoteDesktop(QString& error);
+    void remoteKey(uint32_t keysym, bool press);
+    void remotePointerTo(QPoint position);
+    void remotePointerBy(QPoint distance);
+    void remoteButton(int button, bool press);
+    xcb_window_t nativeWindow(qint64 pid, const QString& title);
+    std::vector<xcb_window_t> nativeWindowsOf(qint64 pid);
+    std::vector<qint64> accessiblePrograms();
+    bool nativeViewable(xcb_window_t window);
+    bool nativeActive(xcb_window_t window);
+    xcb_window_t nativeActiveWindow();
+    QRect nativeGeometry(xcb_window_t window);
+    QString runTool(const QString& program, const QStringList& arguments);
+    // weston natively: its output as the X server of its x11 backend holds it, and the part of
+    // it that differs from the empty output.
+    QByteArray westonOutput();
+    QRect westonShownArea();
+    QByteArray m_emptyOutput;
     bool startSessionBus(QString& error);
+    // Its standard error goes to `log` when one is given.
     QProcess* startProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment);
-    QProcessEnvironment programEnvironment() const;
+                           const QProcessEnvironment& environment, const QString& log = {});
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program
@@ -284,6 +357,18 @@ private:
     QString m_display;
     QString m_waylandDisplay;
     QString m_sessionBus;
+    QString m_remoteSession; // mutter's remote-desktop session object
+    QString m_xauthority; // the cookie of mutter's XWayland
+    QString m_busName; // this desktop's connection to the session bus
+    // The windows of native programs: a window's number is its place here plus one.
+    struct NativeWindow
+    {
+        qint64 pid;
+        QString title;
+    };
+    std::vector<NativeWindow> m_nativeWindows;
+    QProcessEnvironment m_programVariables;
+    QString m_locale;
     QTemporaryDir m_home;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;

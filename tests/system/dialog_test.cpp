@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs under each window manager: the frame functions and decorations they ask
 // for, what the window manager then allows, and a minimised dialog that comes back when the user
 // turns to the main window it blocks.
 #include "desktoptest.h"
+#include "screenreader.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 using namespace systemtest;
@@ -140,11 +144,126 @@ TEST_P(ModalDialog, AMinimisedDialogComesBackWhenTheUserTurnsToTheMainWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ModalDialog,
-                         testing::Combine(testing::ValuesIn(windowManagers),
+                         testing::Combine(testing::Values(Session::Openbox, Session::Xfwm4,
+                                                          Session::Metacity,
+                                                          Session::MutterXWayland),
                                           testing::ValuesIn(dialogs)),
                          [](const auto& info) {
                              return std::string(sessionName(std::get<0>(info.param))) + "_"
                                  + std::get<1>(info.param).name;
                          });
+
+// Natively the program draws the title bars of its fixed-size windows: the buttons each asks for
+// and no other (the options dialog none at all, About a close button), never a maximise button.
+class NativeTitleBar : public DesktopTest<>
+{
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        program = &desktop->start(Program::Main);
+        main = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
+        ASSERT_NE(main, 0u) << program->errorOutput().constData();
+        ASSERT_TRUE(desktop->waitUntilSettled(main));
+        ASSERT_TRUE(desktop->waitUntilFocused(main));
+        desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
+    }
+
+    // How many buttons of each frame function the program's windows show, as "min max close".
+    QString frameButtons()
+    {
+        ScreenReader reader(*program);
+        const auto count = [&](const char* name) {
+            return QString::number(reader.find(QString::fromLatin1(name), "push button").size());
+        };
+        return count("Minimize") + QLatin1Char(' ') + count("Maximize") + QLatin1Char(' ')
+            + count("Close");
+    }
+
+    Program* program = nullptr;
+    xcb_window_t main = 0;
+};
+
+TEST_P(NativeTitleBar, EachWindowShowsTheButtonsItAsksFor)
+{
+    EXPECT_EQ(frameButtons(), "1 0 1");
+    desktop->pressKeys(QStringLiteral("ctrl+o"));
+    ASSERT_NE(desktop->waitForWindow(*program, QStringLiteral("Tralumet 95 Options")), 0u);
+    EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
+    EXPECT_EQ(frameButtons(), "1 0 1");
+    desktop->pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return desktop->windowsOf(*program).size() == 1; }));
+    // weston may leave the focus nowhere when a dialog closes.
+    if (!waitUntil([&] { return desktop->inputFocus() == main; }, 2000))
+        desktop->activate(main);
+    desktop->pressKeys(QStringLiteral("ctrl+a"));
+    ASSERT_NE(desktop->waitForWindow(*program, QStringLiteral("About Tralumet 95")), 0u);
+    EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
+    EXPECT_EQ(frameButtons(), "1 0 2");
+}
+
+// However the user asks to maximise the fixed-size main window (a double-click on its title bar,
+// a click where a maximise button stands in a frame of Qt's, and under mutter its keys), the
+// program runs on with the window as it was.
+TEST_P(NativeTitleBar, AMaximiseRequestLeavesTheWindowAsItWas)
+{
+    // Under weston a click into the title bar, seen from here, is followed by the window moving
+    // off with the pointer (not yet understood): the requests are made under mutter.
+    if (!desktop->isMutter())
+        GTEST_SKIP() << "weston";
+    const QRect shown = desktop->clientGeometry(main);
+    ASSERT_TRUE(shown.isValid());
+    const auto windowSize = [&] {
+        ScreenReader reader(*program);
+        const std::optional<Accessible> frame
+            = reader.first(QStringLiteral("Tralumet 95"), "frame");
+        return frame ? reader.extents(*frame).size() : QSize();
+    };
+    const QSize before = windowSize();
+    ASSERT_TRUE(before.isValid());
+    struct Request
+    {
+        const char* name;
+        std::function<void()> make;
+    };
+    const QPoint titleBar(shown.center().x(), shown.top() + 12);
+    const Request requests[] = {
+        {"a click where Qt's frame has its maximise button",
+         [&] {
+             desktop->click(QPoint(shown.right() - 34, shown.top() + 12));
+         }},
+        {"a double-click on the title bar",
+         [&] {
+             desktop->click(titleBar);
+             desktop->click(titleBar);
+         }},
+        {"super+Up",
+         [&] {
+             desktop->pressKeys(QStringLiteral("super+Up"));
+         }},
+        {"alt+F10",
+         [&] {
+             desktop->pressKeys(QStringLiteral("alt+F10"));
+         }},
+    };
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.name);
+        request.make();
+        // Nothing is to change: give the compositor and the program the time a change takes.
+        waitUntil([] { return false; }, 700);
+        ASSERT_TRUE(program->running()) << program->errorOutput().constData();
+        EXPECT_EQ(windowSize(), before);
+        EXPECT_EQ(desktop->clientGeometry(main), shown);
+    }
+    desktop->pressKeys(QStringLiteral("ctrl+x"));
+    ASSERT_TRUE(program->waitForExit());
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, NativeTitleBar,
+                         testing::Values(Session::WestonNative, Session::MutterNative),
+                         sessionRowName);
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard path of the options dialog, the lists under the mouse and the input box's selection,
 // with real keys and buttons in each desktop session, read back as a screen reader and the screen
 // show them.
@@ -157,12 +158,13 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
         {"defaults",
          {},
          {"@|Status Bar Visible|Show Time|Show Date|OK|Cancel",
-          "@|Tool Bar on Top|Tool Bar Visible|OK|Cancel", "@|Standard|Use Windows|OK|Cancel"}},
+          "@|Tool Bar on Top|Tool Bar Visible|OK|Cancel",
+          "@|Standard|Use Windows Calculator|OK|Cancel"}},
         {"status bar hidden, toolbar at the bottom, own application",
          "[AppState]\nStatus%20Bar%20Visible=False\n[ToolBar]\nTool%20Bar%20Position=2\n"
          "[Calculator]\nUse%20Windows%20Calculator=False\n",
          {"@|Status Bar Visible|OK|Cancel", "@|Tool Bar on Bottom|Tool Bar Visible|OK|Cancel",
-          "@|Path|Browse...|Use this|OK|Cancel"}},
+          "@|Path|Browse...|Use this Application|OK|Cancel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +208,14 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
         }
         desktop->pressKeys(QStringLiteral("Escape"));
         ASSERT_TRUE(waitUntil([&] { return desktop->windowsOf(*program).size() == 1; }));
-        desktop->closeWindow(mainWindow);
+        // Natively under weston by its Exit key: clicks into a frame there are not reliable yet.
+        if (desktop->native() && !desktop->isMutter()) {
+            ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }))
+                << focusName();
+            desktop->pressKeys(QStringLiteral("ctrl+x"));
+        } else {
+            desktop->closeWindow(mainWindow);
+        }
         ASSERT_TRUE(program->waitForExit());
     }
 }
@@ -328,8 +337,11 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
 INSTANTIATE_TEST_SUITE_P(Desktops, OptionsByKeyboard, testing::ValuesIn(allSessions),
                          sessionRowName);
 // Under weston the mouse goes to weston's own output, whose places are not those the program and
-// its screen reader see: the mouse cases run under the window managers.
-INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse, testing::ValuesIn(windowManagers),
+// its screen reader see, and a native program knows no place on the screen: the mouse cases run
+// under the window managers and mutter's XWayland.
+INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardAndMouse,
+                         testing::Values(Session::Openbox, Session::Xfwm4, Session::Metacity,
+                                         Session::MutterXWayland),
                          sessionRowName);
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as processes: killed in the middle of its exit, started twenty times at once,
 // started while the first instance is on its way out, and started and closed beside lock files
 // and runtime folders that cannot be used.
@@ -8,21 +9,29 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,6 +46,11 @@ const QByteArray handWritten = "; edited by hand\n"
                                "[Status%20Bar]\nDate = False\nTime = True\n"
                                "[Calculator]\nUse%20Windows%20Calculator = False\n"
                                "Calculator%20Style = 0\nUser%20Application%20Path = calc.exe\n";
+
+// Settings under which the start itself writes the profile: the Windows calculator in the
+// scientific layout while the profile says standard.
+const QByteArray scientific = "[Calculator]\nUse%20Windows%20Calculator=True\n"
+                              "Calculator%20Style=0\n";
 
 class ProgramRuns : public testing::Test
 {
@@ -68,10 +82,13 @@ public:
     QString settingsFile() const { return configFolder() + "/Tralumet 95.ini"; }
 
     QProcess* start(const QString& program = QStringLiteral(TRALUMET_PROGRAM),
-                    const QStringList& arguments = {})
+                    const QStringList& arguments = {},
+                    const std::function<void()>& inChild = nullptr)
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
+        if (inChild)
+            process->setChildProcessModifier(inChild);
         process->start(program, arguments);
         EXPECT_TRUE(process->waitForStarted());
         processes.push_back(std::move(process));
@@ -96,6 +113,47 @@ public:
     bool isFirstInstance(const QProcess* process) const
     {
         return process->state() == QProcess::Running && lockOwner() == process->processId();
+    }
+
+    // The single-instance lock is held and the socket is there, whatever the lock file says
+    // (under a file size limit it names no one).
+    bool instanceLockHeld() const
+    {
+        const int fd = ::open(QFile::encodeName(runtimeFolder() + "/tralumet95.lock").constData(),
+                              O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held && QFile::exists(runtimeFolder() + "/tralumet95.socket");
+    }
+
+    // A connection to the first instance's socket that sends nothing; -1 when its queue is full.
+    int silentConnection() const
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtimeFolder() + "/tralumet95.socket");
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    // The processor time a process has used so far, in seconds.
+    static double cpuSeconds(const QProcess* process)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process->processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        // The fields after the command's name, which is in parentheses and may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return (fields.value(11).toDouble() + fields.value(12).toDouble())
+            / double(::sysconf(_SC_CLK_TCK));
     }
 
     static bool showedMessage(QProcess* process, QByteArray& seen)
@@ -254,6 +312,139 @@ TEST_F(ProgramRuns, AStartDuringTheFirstOnesExitTakesOverOrShowsTheMessage)
     std::printf("starts during an exit: %d took over, %d showed the message\n", tookOver, messages);
 }
 
+TEST_F(ProgramRuns, ASecondStartEndsInTimeWhenTheFirstIsFrozenWithItsQueueFull)
+{
+    writeSettings(handWritten);
+    QProcess* first = start();
+    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));
+    signal(first, SIGSTOP);
+    // Its queue full, as earlier starts that asked and went leave it.
+    std::vector<int> queued;
+    for (int fd = silentConnection(); fd >= 0 && queued.size() < 1000; fd = silentConnection())
+        queued.push_back(fd);
+    ASSERT_LT(queued.size(), 1000u);
+
+    QProcess* second = start();
+    QByteArray seen;
+    ASSERT_TRUE(waitUntil([&] { return showedMessage(second, seen); }));
+    QElapsedTimer ending;
+    ending.start();
+    // As OK would: the message closes, and the start asks the first for its window.
+    signal(second, SIGTERM);
+    ASSERT_TRUE(second->waitForFinished(30000)) << "the second start hangs";
+    const qint64 endMs = ending.elapsed();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    seen += second->readAllStandardError();
+    EXPECT_TRUE(seen.contains("the running instance did not answer")) << seen.toStdString();
+    // The activation's bound of two seconds, and the end of a process.
+    EXPECT_LT(endMs, 10000);
+    std::printf("a second start beside a frozen first instance with %zu queued connections "
+                "ended %lld ms after its message closed\n",
+                queued.size(), endMs);
+    RecordProperty("second_start_end_ms", int(endMs));
+
+    // Woken, the first reads its queue away and saves at its end as ever.
+    for (const int fd : queued)
+        ::close(fd);
+    signal(first, SIGCONT);
+    closeNormally(first);
+    EXPECT_TRUE(readSettings().contains("Tool%20Bar%20Position=2"));
+}
+
+TEST_F(ProgramRuns, SilentConnectionsUnderFewDescriptorsLeaveTheFirstIdleAndItsSaveMade)
+{
+    writeSettings(handWritten);
+    // Room for what the program holds itself and a few more.
+    QProcess* first = start(QStringLiteral(TRALUMET_PROGRAM), {}, [] {
+        const rlimit few {16, 16};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));
+    const auto closedByTheFirst = [](int fd) {
+        char byte = 0;
+        return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+    std::vector<int> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(silentConnection());
+        ASSERT_GE(silent.back(), 0);
+    }
+    // Each is let go in its turn; while they wait, the program waits too.
+    ASSERT_TRUE(
+        waitUntil([&] { return std::any_of(silent.begin(), silent.end(), closedByTheFirst); }));
+    const double cpuBefore = cpuSeconds(first);
+    QElapsedTimer window;
+    window.start();
+    waitUntil([&] { return window.elapsed() >= 2000; });
+    const double cpuShare = (cpuSeconds(first) - cpuBefore) / (double(window.elapsed()) / 1000);
+    EXPECT_LT(cpuShare, 0.2);
+    std::printf("twelve silent connections under 16 descriptors: %.1f %% of a processor\n",
+                cpuShare * 100);
+    RecordProperty("cpu_percent", int(cpuShare * 100));
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::all_of(silent.begin(), silent.end(), closedByTheFirst); }, 20000));
+
+    // A dozen more right at the end: the save is made all the same.
+    for (int& fd : silent) {
+        ::close(fd);
+        fd = silentConnection();
+    }
+    closeNormally(first);
+    for (const int fd : silent)
+        ::close(fd);
+    const QByteArray saved = readSettings();
+    EXPECT_NE(saved, handWritten);
+    EXPECT_TRUE(saved.contains("Tool%20Bar%20Position=2")) << saved.toStdString();
+    EXPECT_FALSE(first->readAllStandardError().contains("not saved"));
+}
+
+TEST_F(ProgramRuns, UnderAFileSizeLimitEveryWriteFailsAndSaysSoAndTheProgramRuns)
+{
+    // The start writes the profile too: the Windows calculator in the scientific layout.
+    writeSettings(scientific);
+    const QByteArray before = readSettings();
+    QProcess* first = start(QStringLiteral(TRALUMET_PROGRAM), {}, [] {
+        const rlimit none {0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+    QByteArray seen;
+    ASSERT_TRUE(waitUntil([&] {
+        seen += first->readAllStandardError();
+        return instanceLockHeld() || first->state() == QProcess::NotRunning;
+    }));
+    ASSERT_EQ(first->state(), QProcess::Running)
+        << "ended at its start, "
+        << (first->exitStatus() == QProcess::CrashExit ? "by signal " : "with ")
+        << first->exitCode();
+    closeNormally(first);
+    seen += first->readAllStandardError();
+    EXPECT_EQ(readSettings(), before);
+    EXPECT_TRUE(seen.contains("Tralumet 95: the settings were not saved: "
+                              + QFile::encodeName(settingsFile()) + ": File too large\n"))
+        << seen.toStdString();
+    EXPECT_TRUE(seen.contains("Tralumet 95: the calculator layout was not saved: "
+                              + QFile::encodeName(configFolder() + "/profile.ini")
+                              + ": File too large\n"))
+        << seen.toStdString();
+}
+
+TEST_F(ProgramRuns, ARelativeConfigFolderIsIgnoredAsTheXdgRulesSay)
+{
+    environment.insert("XDG_CONFIG_HOME", "relcfg");
+    environment.insert("HOME", home.path());
+    // Where it would land: beside the program, whose folder the program makes the current one.
+    const QString besideProgram
+        = QFileInfo(QStringLiteral(TRALUMET_PROGRAM)).absolutePath() + "/relcfg";
+    QDir(besideProgram).removeRecursively();
+    QProcess* first = start();
+    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));
+    closeNormally(first);
+    EXPECT_TRUE(QFile::exists(home.path() + "/.config/Tralumet 95/Tralumet 95.ini"));
+    EXPECT_FALSE(QFileInfo::exists(besideProgram));
+    EXPECT_FALSE(QFileInfo::exists("relcfg"));
+}
+
 // What a run is started beside, and what it must leave.
 struct BesideCase
 {
@@ -264,6 +455,8 @@ struct BesideCase
     bool unguarded;
     // The exit saves the settings (false: the write is lost, the file stays as it was).
     bool saves;
+    // Why not, as the line on standard error ends that says so.
+    const char* reason = "";
 };
 
 class Beside : public ProgramRuns, public testing::WithParamInterface<BesideCase>
@@ -294,19 +487,26 @@ public:
     std::atomic<bool> stopTouching = false;
 };
 
-// Settings under which the start itself writes the profile: the Windows calculator in the
-// scientific layout while the profile says standard.
-const QByteArray scientific = "[Calculator]\nUse%20Windows%20Calculator=True\n"
-                              "Calculator%20Style=0\n";
-
 const BesideCase besideCases[] = {
+    // Whatever stands in a lock's place and is no lock is cleared away.
     {"the settings lock is a directory",
-     [](ProgramRuns& run) { return QDir().mkpath(run.settingsFile() + ".lock"); }, false, false},
+     [](ProgramRuns& run) { return QDir().mkpath(run.settingsFile() + ".lock"); }, false, true},
+    {"the settings lock is a directory with files in it",
+     [](ProgramRuns& run) { return QDir().mkpath(run.settingsFile() + ".lock/inside"); }, false,
+     true},
     {"the settings lock is a dangling symlink",
      [](ProgramRuns& run) {
          return QFile::link(run.settingsFile() + ".gone", run.settingsFile() + ".lock");
      },
-     false, false},
+     false, true},
+    {"the settings lock is a named pipe",
+     [](ProgramRuns& run) {
+         return ::mkfifo(QFile::encodeName(run.settingsFile() + ".lock").constData(), 0600) == 0;
+     },
+     false, true},
+    {"the settings lock is a link to an endless device",
+     [](ProgramRuns& run) { return QFile::link("/dev/zero", run.settingsFile() + ".lock"); }, false,
+     true},
     {"an empty settings lock left by a kill",
      [](ProgramRuns& run) {
          static_cast<Beside&>(run).freshEmptyFile(run.settingsFile() + ".lock");
@@ -340,7 +540,10 @@ const BesideCase besideCases[] = {
          lock.close();
          return SmallTmpfs::bindOntoItself(run.settingsFile()) && self.disk->remountReadOnly();
      },
-     false, false},
+     false, false, "Read-only file system"},
+    {"the settings file is a directory",
+     [](ProgramRuns& run) { return QDir().mkpath(run.settingsFile()); }, false, false,
+     "not a regular file"},
     {"the instance lock names another machine",
      [](ProgramRuns& run) {
          QFile lock(run.runtimeFolder() + "/tralumet95.lock");
@@ -350,8 +553,8 @@ const BesideCase besideCases[] = {
      },
      false, true},
     {"the instance lock is a directory",
-     [](ProgramRuns& run) { return QDir().mkpath(run.runtimeFolder() + "/tralumet95.lock"); }, true,
-     true},
+     [](ProgramRuns& run) { return QDir().mkpath(run.runtimeFolder() + "/tralumet95.lock"); },
+     false, true},
 };
 
 TEST_P(Beside, TheProgramStartsAndEndsWithoutWaiting)
@@ -380,10 +583,18 @@ TEST_P(Beside, TheProgramStartsAndEndsWithoutWaiting)
     EXPECT_FALSE(seen.contains(alreadyRunning)) << seen.toStdString();
 
     const QByteArray after = readSettings();
+    const QByteArray notSaved
+        = "Tralumet 95: the settings were not saved: " + QFile::encodeName(settingsFile());
     if (c.saves) {
         EXPECT_TRUE(after.contains("Tool%20Bar%20Position=")) << after.toStdString();
+        EXPECT_FALSE(seen.contains("not saved")) << seen.toStdString();
     } else {
         EXPECT_EQ(after, before);
+        // Never in silence: the file (or its lock) and the reason.
+        const qsizetype line = seen.indexOf(notSaved);
+        ASSERT_GE(line, 0) << seen.toStdString();
+        const QByteArray said = seen.mid(line, seen.indexOf('\n', line) - line);
+        EXPECT_TRUE(said.endsWith(QByteArray(": ") + c.reason)) << said.toStdString();
     }
     // Whatever the start wrote to the profile, the exit wrote back what it found.
     QFile profile(configFolder() + "/profile.ini");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreader.h"
 
 #include "desktop.h"
@@ -9,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace systemtest {
@@ -42,7 +44,9 @@ Q_DECLARE_METATYPE(systemtest::ChildRef)
 
 namespace systemtest {
 
-ScreenReader::ScreenReader(const Program& program) : m_pid(program.pid())
+ScreenReader::ScreenReader(const Program& program) : ScreenReader(program.pid()) { }
+
+ScreenReader::ScreenReader(qint64 pid) : m_pid(pid)
 {
     qDBusRegisterMetaType<ChildRef>();
     qDBusRegisterMetaType<QList<ChildRef>>();
@@ -87,6 +91,28 @@ std::optional<Accessible> ScreenReader::focused()
     return result;
 }
 
+std::vector<Accessible> ScreenReader::shownIn(const QString& window)
+{
+    bus();
+    std::vector<Accessible> found;
+    const std::function<void(const QString&, int)> collect = [&](const QString& path, int depth) {
+        for (const ChildRef& child : childrenOf(path)) {
+            const Accessible a = read(child.path.path());
+            if (!a.has(Accessible::Showing))
+                continue;
+            found.push_back(a);
+            if (depth < 14)
+                collect(a.path, depth + 1);
+        }
+    };
+    for (const ChildRef& top : childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root"))) {
+        const Accessible a = read(top.path.path());
+        if (a.name == window && a.has(Accessible::Showing))
+            collect(a.path, 2);
+    }
+    return found;
+}
+
 QStringList ScreenReader::selectedRows(const QString& list)
 {
     QStringList rows;
@@ -117,9 +143,51 @@ QRect ScreenReader::extents(const Accessible& a)
     return {x, y, w, h};
 }
 
+QRect ScreenReader::textExtents(const Accessible& a, int start, int end)
+{
+    // Qt answers with four numbers where the interface names one box of them.
+    const QDBusMessage reply = call(a.path, "Text", "GetRangeExtents", {start, end, uint(0)});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {};
+    const QVariantList box = reply.arguments();
+    if (box.size() == 4)
+        return {box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt()};
+    if (box.size() != 1)
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    const QDBusArgument structure = box.at(0).value<QDBusArgument>();
+    structure.beginStructure();
+    structure >> x >> y >> w >> h;
+    structure.endStructure();
+    return {x, y, w, h};
+}
+
 QString ScreenReader::text(const Accessible& a)
 {
     return QDBusReply<QString>(call(a.path, "Text", "GetText", {0, -1})).value();
+}
+
+bool ScreenReader::setText(const Accessible& a, const QString& text)
+{
+    return QDBusReply<bool>(call(a.path, "EditableText", "SetTextContents", {text})).value();
+}
+
+TextAnswer ScreenReader::askText(const Accessible& a, const char* method,
+                                 const QVariantList& arguments, int timeoutMs)
+{
+    QElapsedTimer timer;
+    bus();
+    timer.start();
+    const QDBusMessage reply = call(a.path, "Text", method, arguments, timeoutMs);
+    TextAnswer answer;
+    answer.elapsedMs = timer.elapsed();
+    answer.answered = reply.type() == QDBusMessage::ReplyMessage
+        || (reply.type() == QDBusMessage::ErrorMessage
+            && reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply"));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        answer.error = reply.errorName() + QLatin1Char(' ') + reply.errorMessage();
+    answer.values = reply.arguments();
+    return answer;
 }
 
 QString ScreenReader::selection(const Accessible& a)
@@ -158,11 +226,7 @@ QDBusConnection ScreenReader::bus()
             for (const QByteArray& entry : environ.readAll().split('\0'))
                 if (entry.startsWith("DBUS_SESSION_BUS_ADDRESS="))
                     sessionBus = QString::fromLocal8Bit(entry.mid(entry.indexOf('=') + 1));
-        QDBusConnection session = QDBusConnection::connectToBus(sessionBus, m_name);
-        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                QStringLiteral("org.a11y.Bus"), session);
-        const QString address
-            = QDBusReply<QString>(launcher.call(QStringLiteral("GetAddress"))).value();
+        const QString address = accessibilityBus(sessionBus, m_name);
         if (address.isEmpty())
             return QDBusConnection(a11yName);
         QDBusConnection::connectToBus(address, a11yName);
@@ -176,17 +240,54 @@ QDBusConnection ScreenReader::bus()
     return a11y;
 }
 
+QString ScreenReader::accessibilityBus(const QString& sessionBus, const QString& connectionName)
+{
+    QDBusConnection session = QDBusConnection::connectToBus(sessionBus, connectionName);
+    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                            QStringLiteral("org.a11y.Bus"), session);
+    return QDBusReply<QString>(launcher.call(QStringLiteral("GetAddress"))).value();
+}
+
+std::vector<qint64> ScreenReader::programsOnBus(const QString& sessionBus)
+{
+    const QString name = QStringLiteral("tralumet-programs");
+    std::vector<qint64> pids;
+    const QString address = accessibilityBus(sessionBus, name);
+    if (!address.isEmpty()) {
+        QDBusConnection a11y
+            = QDBusConnection::connectToBus(address, name + QStringLiteral("-a11y"));
+        if (a11y.isConnected())
+            for (const QString& n : a11y.interface()->registeredServiceNames().value())
+                if (n.startsWith(QLatin1Char(':')))
+                    pids.push_back(a11y.interface()->servicePid(n).value());
+    }
+    QDBusConnection::disconnectFromBus(name + QStringLiteral("-a11y"));
+    QDBusConnection::disconnectFromBus(name);
+    return pids;
+}
+
+std::vector<Accessible> ScreenReader::windows()
+{
+    std::vector<Accessible> found;
+    bus();
+    if (m_service.isEmpty())
+        return found;
+    for (const ChildRef& child : childrenOf(QStringLiteral("/org/a11y/atspi/accessible/root")))
+        found.push_back(read(child.path.path()));
+    return found;
+}
+
 // One method of an AT-SPI interface ("Accessible", "Text", ...) of an object, called directly:
 // a proxy object would ask the program to describe itself first.
 QDBusMessage ScreenReader::call(const QString& path, const char* interface, const char* method,
-                                const QVariantList& arguments)
+                                const QVariantList& arguments, int timeoutMs)
 {
     bus();
     QDBusMessage message = QDBusMessage::createMethodCall(
         m_service, path, QStringLiteral("org.a11y.atspi.") + QLatin1String(interface),
         QLatin1String(method));
     message.setArguments(arguments);
-    return bus().call(message, QDBus::Block, 5000);
+    return bus().call(message, QDBus::Block, timeoutMs);
 }
 
 Accessible ScreenReader::read(const QString& path)

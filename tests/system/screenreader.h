@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program's accessibility tree as a screen reader reads it over AT-SPI; see desktop.h.
@@ -17,6 +18,16 @@ namespace systemtest {
 
 class Program;
 struct ChildRef;
+
+// The answer to one call of an AT-SPI Text method, and how long it took; no answer within the
+// time given is `answered` false. A method the program does not offer is answered with an error.
+struct TextAnswer
+{
+    bool answered = false;
+    QString error;
+    qint64 elapsedMs = 0;
+    QVariantList values;
+};
 
 // One object of the accessibility tree, as a screen reader lists it.
 struct Accessible
@@ -42,6 +53,8 @@ class ScreenReader
 {
 public:
     explicit ScreenReader(const Program& program);
+    // Any program of the session, by its process.
+    explicit ScreenReader(qint64 pid);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -54,21 +67,37 @@ public:
     // current row of a list or tab of a tab row is called focused whether or not the list or the
     // row has the focus: they count only through the list or the row.
     std::optional<Accessible> focused();
+    // Every shown object below the shown top-level window named `window`, in tree order.
+    std::vector<Accessible> shownIn(const QString& window);
     // The names of the selected children of a list.
     QStringList selectedRows(const QString& list);
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // Replaces the whole text of an editable text, as a dictation tool does.
+    bool setText(const Accessible& a, const QString& text);
+    // A method of the Text interface ("GetTextAtOffset", ...) with its arguments, waiting for the
+    // answer no longer than `timeoutMs`.
+    TextAnswer askText(const Accessible& a, const char* method, const QVariantList& arguments,
+                       int timeoutMs);
+    // Where the characters from `start` up to `end` of a text stand, in screen coordinates.
+    QRect textExtents(const Accessible& a, int start, int end);
     // The first selection of a text as "start-end", "none" without one.
     QString selection(const Accessible& a);
+    // The program's windows: the top-level objects of its tree, shown or not.
+    std::vector<Accessible> windows();
+    // The processes with a connection on the accessibility bus of the session whose bus address
+    // is `sessionBus`.
+    static std::vector<qint64> programsOnBus(const QString& sessionBus);
     // Every shown object with its parent, role, name and first word of states, for a failure
     // message.
     QString dump();
 
 private:
     QDBusConnection bus();
+    static QString accessibilityBus(const QString& sessionBus, const QString& connectionName);
     QDBusMessage call(const QString& path, const char* interface, const char* method,
-                      const QVariantList& arguments = {});
+                      const QVariantList& arguments = {}, int timeoutMs = 5000);
     Accessible read(const QString& path);
     QList<ChildRef> childrenOf(const QString& path);
     void walk(const std::function<bool(const Accessible&)>& stop, bool activeWindowOnly = false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs in a desktop session as a user meets them, on X11 (openbox) and in a Wayland
 // session through XWayland (weston): started, used by keyboard, with the session's clipboard,
 // the dialogs and the companion programs, closed with their settings saved.
@@ -72,32 +73,61 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
 }
 
 // Copy puts the result on the session's clipboard, over nobody's, another program's or its own
-// text; Paste takes another program's text from it, and its own. A Wayland compositor keeps the
-// clipboard's text and puts it back on a clipboard nobody owns.
+// text, for X and Wayland programs alike; Paste takes another program's text from it (an X one's
+// and a Wayland one's), and its own. A Wayland compositor keeps the clipboard's text and puts it
+// back on a clipboard nobody owns.
 TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
 {
+    // weston 10 passes the clipboard between X and Wayland programs badly (a read across can
+    // end weston itself): under weston the other programs are of the program's own kind.
+    const bool xPrograms = desktop->isMutter() || !desktop->native();
+    const bool waylandPrograms = desktop->isMutter() || desktop->native();
     Program* program = nullptr;
     ASSERT_NE(startMain(program), 0u);
     chooseInchesToCentimeters(*program);
+    const auto copiedReads = [&](const char* result) {
+        if (xPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == result; }))
+                << "X reads " << desktop->clipboardText() << program->errorOutput().constData();
+        }
+        if (waylandPrograms) {
+            EXPECT_TRUE(waitUntil([&] { return desktop->waylandClipboardText() == result; }))
+                << "Wayland reads " << desktop->waylandClipboardText();
+        }
+    };
     desktop->typeText(QStringLiteral("12"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "30.48"; }))
-        << desktop->clipboardText();
+    copiedReads("30.48");
 
-    desktop->setClipboardText(QStringLiteral("2.5"));
-    ASSERT_EQ(desktop->clipboardText(), "2.5");
+    // weston 10 refuses a native program's later claims of the clipboard (tried with wl-copy
+    // and with the program's own second Copy): there the first Copy is all there is to read.
+    if (!xPrograms)
+        return;
+    {
+        desktop->setClipboardText(QStringLiteral("2.5"));
+        ASSERT_EQ(desktop->clipboardText(), "2.5");
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("6.35");
+    }
+
     desktop->pressKeys(QStringLiteral("ctrl+v"));
     desktop->pressKeys(QStringLiteral("Return"));
     desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "6.35"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    copiedReads("16.129");
 
-    desktop->pressKeys(QStringLiteral("ctrl+v"));
-    desktop->pressKeys(QStringLiteral("Return"));
-    desktop->pressKeys(QStringLiteral("ctrl+p"));
-    EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == "16.129"; }))
-        << desktop->clipboardText() << program->errorOutput().constData();
+    // wl-copy takes the clipboard only once the compositor gives it the keyboard, which mutter
+    // does not always do at once while an X window has it: natively only.
+    if (desktop->native()) {
+        desktop->setWaylandClipboardText(QStringLiteral("4"));
+        ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
+        desktop->pressKeys(QStringLiteral("ctrl+v"));
+        desktop->pressKeys(QStringLiteral("Return"));
+        desktop->pressKeys(QStringLiteral("ctrl+p"));
+        copiedReads("10.16");
+    }
 }
 
 // Each window the main window opens, by its keys, with the focus where a user starts in it, and
@@ -126,8 +156,21 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
     for (const Opened& opened : windows) {
         SCOPED_TRACE(opened.name);
         desktop->pressKeys(QString::fromLatin1(opened.keys));
-        const xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
-        ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title;
+        xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
+        if (window == 0 && desktop->session() == Session::Weston && !desktop->hasKeyboard(main)) {
+            // weston 10 at times hands the keyboard back to the main window after one of its
+            // windows has closed and takes it away again a moment later, when it takes in that
+            // window's surface going: the keys then reach no window. A user clicks the window
+            // and types again; so does the test, and says so.
+            std::printf("%s: weston took the keyboard from the main window; given back\n",
+                        opened.title);
+            ASSERT_TRUE(desktop->waitUntilFocused(main));
+            desktop->pressKeys(QString::fromLatin1(opened.keys));
+            window = desktop->waitForTitle(QString::fromLatin1(opened.title));
+        }
+        ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title << "; X focus 0x"
+                              << std::hex << desktop->inputFocus() << ", active 0x"
+                              << desktop->activeWindow() << ", main 0x" << main;
         ASSERT_TRUE(desktop->waitUntilSettled(window));
         const xcb_window_t frame = desktop->frameOf(window);
         if (*opened.focus) {
@@ -136,6 +179,11 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         }
         if (*opened.closeKeys) {
             desktop->pressKeys(QString::fromLatin1(opened.closeKeys));
+        } else if (desktop->native() && !desktop->isMutter()) {
+            // weston places a native window where it likes and tells nobody, and has no key
+            // that closes a window: its close button cannot be found to be clicked.
+            std::printf("%s: not closed natively under weston\n", opened.title);
+            break;
         } else {
             desktop->closeWindow(window);
         }
@@ -148,14 +196,15 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
         if (desktop->session() == Session::Weston) {
             // weston gives the keyboard back to no window at times when one closes (the X focus
             // on none), and a click on the main window's title bar then does not always bring it
-            // back: each window is opened from a main window of a run of its own there.
+            // back: through XWayland each window is opened from a main window of a run of its own.
             desktop->closeWindow(main);
             ASSERT_TRUE(program->waitForExit());
             main = startMain(program);
             ASSERT_NE(main, 0u);
             continue;
         }
-        // The focus goes back to the main window; the calculator's closing may leave it nowhere.
+        // The focus goes back to the main window; the calculator's closing may leave it nowhere,
+        // and weston at times gives it to no window.
         ASSERT_TRUE(desktop->waitUntilFocused(main))
             << "X focus 0x" << std::hex << desktop->inputFocus() << ", active 0x"
             << desktop->activeWindow() << ", main 0x" << main;
@@ -163,8 +212,45 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Sessions, testing::Values(Session::Openbox, Session::Weston),
+INSTANTIATE_TEST_SUITE_P(Desktops, Sessions,
+                         testing::Values(Session::Openbox, Session::Weston, Session::WestonNative,
+                                         Session::MutterXWayland, Session::MutterNative),
                          sessionRowName);
+
+// A second start while another program's window has the focus. A compositor gives the focus
+// to a window of a program the user is not using only with an activation token: the second
+// start makes one from the OK pressed in its message box and passes it on. (weston 10 offers
+// no activation, so there the first window stays behind.)
+class SecondStartOverAnotherProgram : public Sessions
+{
+};
+
+TEST_P(SecondStartOverAnotherProgram, GivesTheFirstWindowTheFocus)
+{
+    Program* first = nullptr;
+    const xcb_window_t main = startMain(first);
+    ASSERT_NE(main, 0u);
+    Program& other = desktop->start(Program::Calculator);
+    const xcb_window_t calculator = desktop->waitForWindow(other, QStringLiteral("Calculator"));
+    ASSERT_NE(calculator, 0u) << other.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(calculator));
+    ASSERT_TRUE(desktop->waitUntilFocused(calculator));
+
+    Program& second = desktop->start(Program::Main);
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    ASSERT_TRUE(waitUntil([&] { return desktop->inputFocus() == message; }));
+    desktop->pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == main; }))
+        << "focus 0x" << std::hex << desktop->inputFocus() << ", calculator 0x" << calculator;
+    EXPECT_EQ(desktop->waitForFocus(*first, QStringLiteral("Conversion Group")).role, "list");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SecondStartOverAnotherProgram,
+                         testing::Values(Session::MutterNative), sessionRowName);
 
 // The cases that need no input, in weston with its output on an X server and with no screen and
 // no input devices at all (its headless backend).

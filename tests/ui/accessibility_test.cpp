@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools find in each window: a name on every control, and the conversion panel
 // read out by the captions that describe it.
 #include "fakes/fakeplatform.h"
@@ -6,12 +7,14 @@
 #include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
+#include "ui/options/optionsdialog.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,6 +67,66 @@ TEST(AccessibilityCheck, ReportsControlsWithoutAName)
     menu->setAccessibleName(QStringLiteral("Menu"));
     menu->actions().at(1)->setText(QStringLiteral("Copy"));
     EXPECT_EQ(joined(accessibility::unnamedControls(&window)), "");
+}
+
+// The checker of names against captions: a caption carried on by the label below it is one
+// caption, and a name that is only part of it is reported.
+TEST(AccessibilityCheck, ReportsNamesThatArePartOfTheirCaption)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* choice = new QRadioButton(QStringLiteral("Use this"), &window);
+    choice->setObjectName(QStringLiteral("choice"));
+    choice->setGeometry(10, 10, 120, 20);
+    auto* more = new QLabel(QStringLiteral("Application"), &window);
+    more->setGeometry(
+        choice->mapTo(&window, accessibility::detail::captionRect(choice, choice).topLeft()).x(),
+        30, 120, 20);
+    auto* apply = new QPushButton(QStringLiteral("&Apply"), &window);
+    apply->setObjectName(QStringLiteral("apply"));
+    apply->setGeometry(10, 80, 80, 25);
+    apply->setAccessibleName(QStringLiteral("App"));
+    // Far from any caption: a caption of its own.
+    auto* aside = new QLabel(QStringLiteral("Elsewhere"), &window);
+    aside->setGeometry(200, 30, 100, 20);
+    window.show();
+
+    EXPECT_EQ(accessibility::partialNames(&window),
+              (QStringList {QStringLiteral("choice: \"Use this\" of \"Use this Application\""),
+                            QStringLiteral("apply: \"App\" of \"Apply\"")}));
+
+    choice->setAccessibleName(QStringLiteral("Use this Application"));
+    apply->setAccessibleName(QString());
+    EXPECT_EQ(joined(accessibility::partialNames(&window)), "");
+}
+
+// Every window a user can open: no control is named by a part of its caption.
+TEST(WindowAccessibility, EveryNameIsTheWholeCaption)
+{
+    fakes::FakePlatform fake;
+    AppState state;
+    MainWindow main(fake.services, state);
+    main.show();
+    EXPECT_EQ(joined(accessibility::partialNames(&main)), "") << "main window";
+    OptionsDialog options(state, main, fake.services, &main);
+    options.show();
+    EXPECT_EQ(joined(accessibility::partialNames(&options)), "") << "options";
+    AboutWindow about(&main);
+    about.show();
+    EXPECT_EQ(joined(accessibility::partialNames(&about)), "") << "about";
+    HelpViewer help(&main);
+    help.show();
+    help.showFindBar();
+    EXPECT_EQ(joined(accessibility::partialNames(&help)), "") << "help";
+    for (const char* layout : {"1", "0"}) {
+        fakes::FakeProfile profile;
+        profile.entries.insert(QStringLiteral("SciCalc/layout"), QString::fromLatin1(layout));
+        fakes::FakeClipboard clipboard;
+        fakes::FakeMessageBox messages;
+        CalculatorWindow calculator(profile, clipboard, messages);
+        calculator.show();
+        EXPECT_EQ(joined(accessibility::partialNames(&calculator)), "") << "calculator " << layout;
+    }
 }
 
 class MainWindowAccessibility : public MainWindowTest

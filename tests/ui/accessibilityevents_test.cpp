@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events assistive tools receive from the conversion panel. Run by with-a11y-bus.sh: Qt
 // delivers accessibility events only while a platform bridge has turned accessibility on.
 #include "support/mainwindowfixture.h"
+#include "ui/main/announcer.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -11,19 +13,22 @@ namespace {
 
 struct Recorded
 {
-    QAccessible::Event type;
+    QAccessible::Event type = QAccessible::InvalidEvent;
     QString object; // its object name
     QString removed;
     QString inserted;
     QString description; // the object's description as the event leaves
+    int child = -1; // the row or item the event is for; -1 for the object itself
+    QString said; // what the announcer says, for its notification
 };
 
 std::vector<Recorded> recorded;
 
 void record(QAccessibleEvent* event)
 {
-    Recorded r {
-        event->type(), event->object() ? event->object()->objectName() : QString(), {}, {}, {}};
+    Recorded r;
+    r.type = event->type();
+    r.object = event->object() ? event->object()->objectName() : QString();
     if (event->type() == QAccessible::TextUpdated) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         r.removed = update->textRemoved();
@@ -31,6 +36,9 @@ void record(QAccessibleEvent* event)
     }
     if (QAccessibleInterface* iface = event->accessibleInterface())
         r.description = iface->text(QAccessible::Description);
+    r.child = event->child();
+    if (const auto* announcer = qobject_cast<Announcer*>(event->object()))
+        r.said = announcer->message();
     recorded.push_back(r);
 }
 
@@ -100,6 +108,80 @@ TEST_F(PanelEvents, EveryNewResultIsSentAsTheResultsTextChanging)
         EXPECT_EQ(changes[0].inserted, QString::fromLatin1(step.inserted));
         EXPECT_EQ(caption("lblOutput"), QString::fromLatin1(step.inserted));
     }
+}
+
+// A screen reader hears each result as its notification shows: once per Calculate, the number
+// and then its unit; Copy and Paste say what they did; Clear and a new type say nothing.
+TEST_F(PanelEvents, ResultsCopyAndPasteAreAnnouncedAndNothingElse)
+{
+    chooseType(1, 5); // Inches to Centimeters
+    const struct
+    {
+        const char* step;
+        const char* said; // nullptr: nothing
+    } steps[] = {
+        {"12", "30.48 Centimeters"}, {"12", "30.48 Centimeters"}, // Enter again: said again
+        {"copy", "Copied 30.48"},    {"clear", nullptr},          {"paste", "Pasted 30.48"},
+        {"type", nullptr},           {"5", "127. Millimeters"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        recorded.clear();
+        const QString what = QString::fromLatin1(step.step);
+        if (what == QLatin1String("copy"))
+            window->mnuEditItemClick(1);
+        else if (what == QLatin1String("clear"))
+            window->mnuActItemClick(1);
+        else if (what == QLatin1String("paste"))
+            window->mnuEditItemClick(0);
+        else if (what == QLatin1String("type"))
+            choose("lstType", 4); // Inches to Millimeters
+        else
+            enter(step.step);
+        QStringList said;
+        for (const Recorded& r : eventsOf("announcer", QAccessible::ObjectShow))
+            said << r.said;
+        EXPECT_EQ(said, step.said ? QStringList {QString::fromLatin1(step.said)} : QStringList());
+        // The focus stays where it was.
+        if (what != QLatin1String("type")) {
+            EXPECT_EQ(QApplication::focusWidget(), input());
+        }
+    }
+}
+
+// Qt reports the focus for a list's current row before the list's own; the chosen row is
+// reported once more after it, by whatever means the list was entered.
+TEST_F(PanelEvents, EnteringAListReportsItsChosenRowLast)
+{
+    chooseType(1, 5);
+    const auto lastFocus = [&] {
+        QCoreApplication::processEvents();
+        std::vector<Recorded> focus;
+        for (const Recorded& r : recorded)
+            if (r.type == QAccessible::Focus)
+                focus.push_back(r);
+        return focus.empty()
+            ? QStringLiteral("none")
+            : QStringLiteral("%1 row %2").arg(focus.back().object).arg(focus.back().child);
+    };
+    input()->setFocus();
+    recorded.clear();
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(lastFocus(), QStringLiteral("lstGroup row 1"));
+
+    input()->setFocus();
+    recorded.clear();
+    QListWidget* types = list("lstType");
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
+                      types->visualItemRect(types->item(5)).center());
+    EXPECT_EQ(lastFocus(), QStringLiteral("lstType row 5"));
+
+    // Nothing chosen yet: the list alone.
+    choose("lstGroup", 2);
+    input()->setFocus();
+    recorded.clear();
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(lastFocus(), QStringLiteral("lstType row -1"));
 }
 
 TEST_F(PanelEvents, ChoosingATypeRedescribesTheInputAndTheResult)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen scaled to twice the pixels: the same layout in twips, nothing on top of
 // anything else, and the pictures drawn from their SVG sources at the finer density.
 #include "fakes/fakeplatform.h"

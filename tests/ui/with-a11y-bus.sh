@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a private X server and session bus that carry an accessibility bus, so
 # that Qt's AT-SPI bridge turns accessibility on and its events reach the program's own handler.
 # The offscreen platform has no accessibility bridge: there no event is ever delivered.

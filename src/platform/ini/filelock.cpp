@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/filelock.h"
 
 #include <QFile>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,10 +16,41 @@
 namespace platform {
 
 namespace {
+
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+// Takes what stands in the lock's place and is no lock of ours out of the way: a folder without
+// anything in it is removed and one with something in it renamed aside beside it; anything else
+// (a link, never what it names; a pipe, a socket, a file we may not open) is removed. False when
+// it cannot be moved. A lock file of ours is never a folder, so a rename of a folder cannot take
+// a holder's lock away; a writer making its lock in the moment between our look and the removal
+// of a link, a pipe or an unopenable file would lose its lock's name, and two writes might then
+// overlap: each still replaces the file whole.
+bool clearLeftover(const QByteArray& path)
+{
+    struct stat found = {};
+    if (::lstat(path.constData(), &found) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(found.st_mode))
+        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+    if (::rmdir(path.constData()) == 0 || errno == ENOENT)
+        return true;
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        return false;
+    // Onto an empty folder of a new name, which a rename of a folder may replace.
+    QByteArray aside = path + ".leftover.XXXXXX";
+    if (!::mkdtemp(aside.data()))
+        return false;
+    if (::rename(path.constData(), aside.constData()) == 0)
+        return true;
+    const bool gone = errno == ENOENT;
+    ::rmdir(aside.constData());
+    return gone;
+}
+
 } // namespace
 
 FileLock::FileLock(QString fileName) : m_fileName(std::move(fileName)) { }
@@ -36,17 +69,29 @@ FileLock::Result FileLock::tryLock()
         m_error = QStringLiteral("%1: %2").arg(m_fileName, QString::fromLocal8Bit(what));
         return Result::Failed;
     };
-    // A holder that releases removes the file; one retry per such race is plenty.
+    // A holder that releases removes the file, and a leftover is cleared away; one retry per
+    // such race is plenty.
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Not through a symlink, and never blocking on a pipe put there.
         const int fd = ::open(path.constData(),
                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-        if (fd < 0)
-            return fail(std::strerror(errno));
+        if (fd < 0) {
+            const int error = errno;
+            // Something stands there that is no lock we can open: a link, a folder, a socket, a
+            // file we may not open. Other errors (no room, no descriptor left) are no sign of it.
+            const bool unusable = error == ELOOP || error == EISDIR || error == ENXIO
+                || error == EACCES || error == EPERM || error == ENODEV || error == EOPNOTSUPP;
+            struct stat found = {};
+            if (unusable && ::lstat(path.constData(), &found) == 0 && clearLeftover(path))
+                continue;
+            return fail(std::strerror(error));
+        }
         struct stat opened = {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            return fail("not a regular file");
+            if (clearLeftover(path))
+                continue;
+            return fail("not a regular file, and it cannot be removed");
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,8 +8,9 @@ namespace platform {
 
 // An advisory lock (flock) on a file of its own. The kernel releases it when its holder ends in
 // any way, so no state of the file left behind can block a later holder: an empty file, one
-// naming a process long gone or another machine is simply taken. Anything under the name that
-// is not a regular file of ours (a directory, a symlink, a pipe) cannot be locked at all.
+// naming a process long gone or another machine is simply taken. Anything else under the name (a
+// folder, a symlink, a pipe, a file we may not open) is no lock anyone holds: it is cleared out
+// of the way, a folder with something in it renamed aside, and the lock made in its place.
 class FileLock
 {
 public:
@@ -19,7 +21,7 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // One attempt: Busy while another holder has it, Failed when the file cannot be used.
+    // One attempt: Busy while another holder has it, Failed when no lock can be made there.
     Result tryLock();
     // Attempts until `bound` has passed; never waits longer.
     Result lock(std::chrono::milliseconds bound);

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/inidocument.h"
 
-#include <QHash>
-#include <QPair>
-#include <QStringList>
+#include <QStringDecoder>
+#include <array>
 
 namespace platform {
 
@@ -18,15 +18,78 @@ bool isHexDigit(char16_t c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// What a character below 128, or a byte, is to the INI text; the tables make the loops over
+// bytes and characters one test each.
+enum Kind : quint8 {
+    // Ends or changes a logical line.
+    LineSpecial = 1,
+    // Takes more than copying when a value is read.
+    ValueSpecial = 2,
+    // Takes more than copying when a key is read.
+    KeySpecial = 4,
+    // Written as itself in a key.
+    KeyPlain = 8,
+    // Escaped when a value is written.
+    ValueEscaped = 16,
+    // Has a value written in quotes.
+    ValueQuoted = 32,
+    // Not ASCII: a byte of a longer UTF-8 character.
+    NotAscii = 64,
+};
+
+constexpr std::array<quint8, 256> kinds = [] {
+    std::array<quint8, 256> table {};
+    for (const char c : {'\n', '\r', '"', ';', '=', '\\'})
+        table[uchar(c)] |= LineSpecial;
+    for (const char c : {'\\', '"', ','})
+        table[uchar(c)] |= ValueSpecial;
+    for (const char c : {'%', '\\'})
+        table[uchar(c)] |= KeySpecial;
+    for (int c = 0; c < 128; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-' || c == '.')
+            table[c] |= KeyPlain;
+        if (c <= 0x1f || c == '"' || c == '\\')
+            table[c] |= ValueEscaped;
+    }
+    for (const char c : {';', ',', '='})
+        table[uchar(c)] |= ValueQuoted;
+    for (int c = 128; c < 256; ++c)
+        table[c] |= NotAscii;
+    return table;
+}();
+
+quint8 kindOf(char c)
+{
+    return kinds[uchar(c)];
+}
+
+quint8 kindOf(char16_t c)
+{
+    return c < 128 ? kinds[c] : 0;
+}
+
+// No byte of `bytes` is of the kinds in `mask`.
+bool noneOf(QByteArrayView bytes, quint8 mask)
+{
+    for (const char c : bytes) {
+        if (kindOf(c) & mask)
+            return false;
+    }
+    return true;
+}
+
 struct LogicalLine
 {
     QByteArrayView text;
     // Where the first unquoted "=" is in `text`, -1 without one.
     qsizetype equals = -1;
-    // The data ended inside quotes, or right after a backslash: written back with more lines
-    // after it, the line would take them in.
+    // What would read otherwise once a line end and more lines follow it: the data ended inside
+    // quotes or right after a backslash, or the line ends in an escaped CR, which the LF after
+    // it would join to the next line.
     bool openQuote = false;
     bool danglingEscape = false;
+    bool endsInEscapedCr = false;
 };
 
 // The next logical line from `pos` on, as Qt's INI reader splits a file: a line goes on past a
@@ -35,15 +98,22 @@ struct LogicalLine
 bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
 {
     const qsizetype size = data.size();
+    const char* const bytes = data.data();
     qsizetype start = pos;
-    while (start < size && isSpace(data[start]))
+    while (start < size && isSpace(bytes[start]))
         ++start;
     qsizetype equals = -1;
     bool quoted = false;
     bool danglingEscape = false;
+    // Just after the last "\" CR that took no LF with it.
+    qsizetype afterEscapedCr = -1;
     qsizetype i = start;
     while (i < size) {
-        const char c = data[i++];
+        while (i < size && !(kindOf(bytes[i]) & LineSpecial))
+            ++i;
+        if (i == size)
+            break;
+        const char c = bytes[i++];
         if (c == '=') {
             if (!quoted && equals < 0)
                 equals = i - 1;
@@ -57,25 +127,26 @@ bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
         } else if (c == '\\') {
             danglingEscape = i == size;
             if (i < size) {
-                const char escaped = data[i++];
+                const char escaped = bytes[i++];
                 if (i < size
-                    && ((escaped == '\n' && data[i] == '\r')
-                        || (escaped == '\r' && data[i] == '\n')))
+                    && ((escaped == '\n' && bytes[i] == '\r')
+                        || (escaped == '\r' && bytes[i] == '\n')))
                     ++i;
+                else if (escaped == '\r')
+                    afterEscapedCr = i;
             }
         } else if (c == '"') {
             quoted = !quoted;
-        } else if (c == ';') {
-            if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                while (i < size && isSpace(data[i]))
-                    ++i;
-                start = i;
-            } else if (!quoted) {
-                --i;
-                break;
-            }
+        } else if (i == start + 1) {
+            // A comment: the rest of the physical line.
+            while (i < size && bytes[i] != '\n' && bytes[i] != '\r')
+                ++i;
+            while (i < size && isSpace(bytes[i]))
+                ++i;
+            start = i;
+        } else if (!quoted) {
+            --i;
+            break;
         }
     }
     pos = i;
@@ -83,24 +154,35 @@ bool nextLine(QByteArrayView data, qsizetype& pos, LogicalLine& line)
     line.equals = equals < 0 ? -1 : equals - start;
     line.openQuote = quoted && i == size;
     line.danglingEscape = danglingEscape;
+    line.endsInEscapedCr = afterEscapedCr == i;
     return !line.text.isEmpty();
 }
 
-// "%20" and "%U0020" for characters, "\" for "/".
-QString unescapedKey(QByteArrayView key)
+// Appends `key` to `result` with "%20" and "%U0020" for characters, "/" for "\".
+void appendUnescapedKey(QByteArrayView key, QString& result)
 {
+    if (noneOf(key, KeySpecial | NotAscii)) {
+        result += QLatin1StringView(key.data(), key.size());
+        return;
+    }
     const QString decoded = QString::fromUtf8(key);
-    QString result;
-    result.reserve(decoded.size());
+    if (!decoded.contains(QLatin1Char('%')) && !decoded.contains(QLatin1Char('\\'))) {
+        result += decoded;
+        return;
+    }
+    // Never longer than the decoded text.
+    const qsizetype start = result.size();
+    result.resize(start + decoded.size());
+    QChar* out = result.data() + start;
     for (qsizetype i = 0; i < decoded.size();) {
         const QChar c = decoded.at(i);
         if (c == QLatin1Char('\\')) {
-            result += QLatin1Char('/');
+            *out++ = QLatin1Char('/');
             ++i;
             continue;
         }
         if (c != QLatin1Char('%') || i == decoded.size() - 1) {
-            result += c;
+            *out++ = c;
             ++i;
             continue;
         }
@@ -113,44 +195,64 @@ QString unescapedKey(QByteArrayView key)
         bool ok = first + digits <= decoded.size();
         const ushort code = ok ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16) : 0;
         if (!ok) {
-            result += c;
+            *out++ = c;
             ++i;
             continue;
         }
-        result += QChar(code);
+        *out++ = QChar(code);
         i = first + digits;
     }
-    return result;
+    result.truncate(out - result.constData());
 }
 
-QByteArray escapedKey(const QString& key)
+// A stored text as Qt gives it for a plain string: "@@" stands for a leading "@", a byte array
+// for its bytes, "@String(...)" for its text; "@Invalid()" stands for no value. Values of other
+// types ("@Rect(...)", "@Variant(...)") are no text to Qt; they are given as written.
+std::optional<QString> storedText(const QString& text)
 {
-    QByteArray result;
-    for (const QChar c : key) {
-        const char16_t u = c.unicode();
-        if (u == '/') {
-            result += '\\';
-        } else if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-                   || u == '_' || u == '-' || u == '.') {
-            result += char(u);
-        } else if (u <= 0xff) {
-            result += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
-        } else {
-            result += "%U" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
-        }
+    if (text.endsWith(QLatin1Char(')'))) {
+        if (text.startsWith(QLatin1String("@ByteArray(")))
+            return QString::fromUtf8(text.mid(11, text.size() - 12).toLatin1());
+        if (text.startsWith(QLatin1String("@String(")))
+            return text.mid(8, text.size() - 9);
+        if (text == QLatin1String("@Invalid()"))
+            return std::nullopt;
     }
-    return result;
+    if (text.startsWith(QLatin1String("@@")))
+        return text.mid(1);
+    return text;
 }
 
-// A value's text as written, with its quotes and escapes undone; several texts when it holds
-// unquoted commas.
-QStringList unescapedValue(QByteArrayView raw, bool& isList)
+// A value's text as written, with its quotes and escapes undone. One with unquoted commas is a
+// list to Qt, whose items are joined again by commas here. As in Qt, one decoder reads the UTF-8
+// of the whole value: a character cut by an escape, a quote or a comma is joined again, a byte
+// order mark where it begins is dropped, and an unfinished character at its end is lost.
+std::optional<QString> valueText(QByteArrayView raw)
 {
+    // Most values are plain words. The blanks are those that the end of the decoding may leave
+    // at the end, when it drops an unfinished character.
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    if (noneOf(raw, ValueSpecial)
+        && (raw.isEmpty() || (!isBlank(raw.front()) && !isBlank(raw.back())))) {
+        QString text;
+        if (noneOf(raw, NotAscii)) {
+            text = QString::fromLatin1(raw);
+        } else {
+            text = QStringDecoder(QStringDecoder::Utf8)(raw);
+            while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\t')))
+                text.chop(1);
+        }
+        return text.startsWith(QLatin1Char('@')) ? storedText(text) : text;
+    }
     QStringList items;
     QString current;
-    isList = false;
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    bool isList = false;
     bool inQuotes = false;
     bool currentQuoted = false;
+    bool endedByBackslash = false;
     qsizetype i = 0;
     qsizetype chopLimit = 0;
     const auto skipSpaces = [&] {
@@ -185,8 +287,11 @@ QStringList unescapedValue(QByteArrayView raw, bool& isList)
         const char c = raw[i];
         if (c == '\\') {
             ++i;
-            if (i >= raw.size())
+            // A backslash that ends the data keeps the blanks before it.
+            if (i >= raw.size()) {
+                endedByBackslash = true;
                 break;
+            }
             const char e = raw[i++];
             static const char plain[] = "abfnrtv\"?'\\";
             static const char meant[] = "\a\b\f\n\r\t\v\"?'\\";
@@ -223,27 +328,59 @@ QStringList unescapedValue(QByteArrayView raw, bool& isList)
             qsizetype j = i + 1;
             while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            current += QString::fromUtf8(raw.sliced(i, j - i));
+            current += fromUtf8(raw.sliced(i, j - i));
             i = j;
         }
     }
-    if (!currentQuoted)
+    if (!currentQuoted && !endedByBackslash)
         chopTrailingSpaces();
+    if (!isList)
+        return storedText(current);
     items.append(current);
-    return items;
+    QString joined;
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        if (n > 0)
+            joined += QLatin1Char(',');
+        joined += storedText(items.at(n)).value_or(QString());
+    }
+    return joined;
 }
 
-// A stored text as Qt gives it for a plain string: "@@" stands for a leading "@", a byte array
-// for its bytes; "@Invalid()" stands for no value.
-std::optional<QString> storedText(const QString& text)
+// "\x" and the code in as few digits as it takes.
+void appendHexEscape(QByteArray& bytes, char16_t code)
 {
-    if (text.startsWith(QLatin1String("@@")))
-        return text.mid(1);
-    if (text == QLatin1String("@Invalid()"))
-        return std::nullopt;
-    if (text.startsWith(QLatin1String("@ByteArray(")) && text.endsWith(QLatin1Char(')')))
-        return QString::fromUtf8(text.mid(11, text.size() - 12).toLatin1());
-    return text;
+    static constexpr char lowerHex[] = "0123456789abcdef";
+    bytes += "\\x";
+    const int digits = code > 0xfff ? 4 : code > 0xff ? 3 : code > 0xf ? 2 : 1;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        bytes += lowerHex[(code >> shift) & 0xf];
+}
+
+QByteArray escapedKey(const QString& key)
+{
+    static constexpr char upperHex[] = "0123456789ABCDEF";
+    // At most "%UXXXX" for a character.
+    QByteArray result(key.size() * 6, Qt::Uninitialized);
+    char* out = result.data();
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (kindOf(u) & KeyPlain) {
+            *out++ = char(u);
+        } else if (u == '/') {
+            *out++ = '\\';
+        } else if (u <= 0xff) {
+            *out++ = '%';
+            *out++ = upperHex[u >> 4];
+            *out++ = upperHex[u & 0xf];
+        } else {
+            *out++ = '%';
+            *out++ = 'U';
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *out++ = upperHex[(u >> shift) & 0xf];
+        }
+    }
+    result.truncate(out - result.constData());
+    return result;
 }
 
 QByteArray escapedValue(const QString& stored)
@@ -259,12 +396,25 @@ QByteArray escapedValue(const QString& stored)
         if (to > plainFrom)
             result += QStringView(text).sliced(plainFrom, to - plainFrom).toUtf8();
     };
+    // A byte order mark would be dropped where the value's UTF-8 begins, and half a surrogate
+    // pair has no UTF-8 at all: both are written as numbers.
+    const auto unspellable = [&text](qsizetype i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0xfeff)
+            return true;
+        if (c.isHighSurrogate())
+            return i + 1 == text.size() || !text.at(i + 1).isLowSurrogate();
+        if (c.isLowSurrogate())
+            return i == 0 || !text.at(i - 1).isHighSurrogate();
+        return false;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c == ';' || c == ',' || c == '=')
+        const quint8 kind = kindOf(c);
+        if (kind & ValueQuoted)
             needsQuotes = true;
-        const bool special
-            = c <= 0x1f || c == '"' || c == '\\' || (escapeNextIfHex && isHexDigit(c));
+        const bool special = (kind & ValueEscaped) || (escapeNextIfHex && isHexDigit(c))
+            || (c >= 0xd800 && unspellable(i));
         if (!special) {
             escapeNextIfHex = false;
             continue;
@@ -273,7 +423,7 @@ QByteArray escapedValue(const QString& stored)
         plainFrom = i + 1;
         // After a "\x" escape a hex digit would be read as part of it.
         if (escapeNextIfHex && isHexDigit(c)) {
-            result += "\\x" + QByteArray::number(c, 16);
+            appendHexEscape(result, c);
             continue;
         }
         escapeNextIfHex = false;
@@ -282,18 +432,21 @@ QByteArray escapedValue(const QString& stored)
         if (c == '"' || c == '\\') {
             result += '\\';
             result += char(c);
-        } else if (const char* found
-                   = c == 0 ? nullptr : std::char_traits<char>::find(controls, 7, char(c))) {
+        } else if (const char* found = c == 0 || c > 0x1f
+                       ? nullptr
+                       : std::char_traits<char>::find(controls, 7, char(c))) {
             result += '\\';
             result += names[found - controls];
         } else {
-            result += "\\x" + QByteArray::number(c, 16);
+            appendHexEscape(result, c);
             escapeNextIfHex = true;
         }
     }
     flushPlain(text.size());
-    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
-        result = '"' + result + '"';
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' ')) {
+        result.prepend('"');
+        result += '"';
+    }
     return result;
 }
 
@@ -309,109 +462,197 @@ bool isGeneral(QByteArrayView name)
 IniDocument IniDocument::parse(QByteArrayView bytes)
 {
     IniDocument document;
-    if (bytes.startsWith("\xef\xbb\xbf"))
-        bytes = bytes.sliced(3);
-    Section* current = &document.sectionFor(QString(), true);
+    // The entries stay where they are in a copy of the bytes; only a line that needs mending
+    // gets a copy of its own after them.
+    document.m_text = bytes.toByteArray();
+    // Qt looks for a section past a byte order mark at the start, but reads the entries before
+    // the first section from the very start: there the mark begins the first line's key, and
+    // the blanks after it stay in the key when the decoding of the key drops the mark.
+    const bool byteOrderMark = bytes.startsWith("\xef\xbb\xbf");
+    qsizetype current = document.sectionFor(QString());
     qsizetype pos = 0;
     LogicalLine line;
     while (nextLine(bytes, pos, line)) {
-        if (line.text.startsWith('[')) {
-            qsizetype end = line.text.indexOf(']');
+        QByteArrayView header = line.text;
+        if (byteOrderMark && line.text.data() == bytes.data()) {
+            header = header.sliced(3);
+            while (!header.isEmpty() && isSpace(header.front()))
+                header = header.sliced(1);
+        }
+        if (header.startsWith('[')) {
+            qsizetype end = header.indexOf(']');
             if (end < 0)
-                end = line.text.size();
-            const QByteArrayView name = line.text.sliced(1, end - 1).trimmed();
+                end = header.size();
+            const QByteArrayView name = header.sliced(1, end - 1).trimmed();
             // [General] holds the keys without a section; [%General] is a section of that name.
-            if (isGeneral(name))
-                current = &document.sectionFor(QString(), true);
-            else if (name.startsWith('%') && isGeneral(name.sliced(1)))
-                current = &document.sectionFor(QString::fromLatin1(name.sliced(1)), false);
-            else
-                current = &document.sectionFor(unescapedKey(name), false);
+            QString path;
+            if (name.startsWith('%') && isGeneral(name.sliced(1)))
+                path = QString::fromLatin1(name.sliced(1)) + QLatin1Char('/');
+            else if (!isGeneral(name)) {
+                appendUnescapedKey(name, path);
+                path += QLatin1Char('/');
+            }
+            current = document.sectionFor(path);
             continue;
         }
         if (line.equals < 0)
             continue;
-        const QString key = unescapedKey(line.text.first(line.equals).trimmed());
-        // Closed as the end of the data closed it, so that it reads the same with lines after it.
-        QByteArray text = line.text.toByteArray();
-        if (line.danglingEscape)
-            text.chop(1);
-        if (line.openQuote)
-            text += '"';
-        // As in Qt, a key given twice has its last value.
-        current->set(key, text, line.equals + 1);
+        QString path = document.m_sections.at(current);
+        appendUnescapedKey(line.text.first(line.equals).trimmed(), path);
+        qsizetype lineAt = line.text.data() - bytes.data();
+        // Written back with an LF and more lines after it, the line must end where it ended: an
+        // open quote is closed, a last backslash that kept the blanks before it becomes one
+        // that escapes a blank, and an escaped CR, which that LF would join to the next line,
+        // becomes an escaped LF. Each reads as before.
+        if (line.danglingEscape || line.endsInEscapedCr || line.openQuote) {
+            QByteArray mended = line.text.toByteArray();
+            if (line.danglingEscape)
+                mended += ' ';
+            if (line.endsInEscapedCr)
+                mended.back() = '\n';
+            if (line.openQuote)
+                mended += '"';
+            lineAt = document.m_text.size();
+            document.m_text += mended;
+            document.put(current, path, {lineAt, mended.size(), line.equals + 1});
+            continue;
+        }
+        document.put(current, path, {lineAt, line.text.size(), line.equals + 1});
     }
     return document;
 }
 
-void IniDocument::Section::set(const QString& key, const QByteArray& line, qsizetype valueAt)
+qsizetype IniDocument::sectionFor(const QString& path)
 {
-    const auto found = index.constFind(key);
-    if (found != index.constEnd()) {
-        entries[*found].line = line;
-        entries[*found].valueAt = valueAt;
-        return;
-    }
-    index.insert(key, entries.size());
-    entries.append({key, line, valueAt});
-}
-
-IniDocument::Section& IniDocument::sectionFor(const QString& name, bool general)
-{
-    const auto found = m_sectionIndex.constFind({general, name});
+    const auto found = m_sectionIndex.constFind(path);
     if (found != m_sectionIndex.constEnd())
-        return m_sections[*found];
-    m_sectionIndex.insert({general, name}, m_sections.size());
-    m_sections.append({name, general, {}, {}});
-    return m_sections.back();
+        return *found;
+    m_sectionIndex.insert(path, m_sections.size());
+    m_sections.append(path);
+    return m_sections.size() - 1;
 }
 
-const IniDocument::Section* IniDocument::findSection(const QString& name, bool general) const
+void IniDocument::put(qsizetype section, const QString& path, Line line)
 {
-    const auto found = m_sectionIndex.constFind({general, name});
-    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[*found];
+    const auto first = m_firstEntry.find(path);
+    if (first != m_firstEntry.end()) {
+        // As in Qt, a key given twice in a section has its last value.
+        for (qsizetype at = *first; at >= 0; at = m_entries.at(at).next) {
+            Entry& entry = m_entries[at];
+            if (entry.section == section && !entry.removed) {
+                entry.line = line;
+                return;
+            }
+        }
+    }
+    Entry entry {path, section, line};
+    if (first != m_firstEntry.end()) {
+        entry.next = *first;
+        *first = m_entries.size();
+    } else {
+        m_firstEntry.insert(path, m_entries.size());
+    }
+    m_entries.append(std::move(entry));
+}
+
+qsizetype IniDocument::entryFor(const QString& path) const
+{
+    // Of the sections with an entry for `path`, each section's own path begins it; the one
+    // that sorts last, and so counts, is the longest.
+    qsizetype best = -1;
+    for (qsizetype at = m_firstEntry.value(path, -1); at >= 0; at = m_entries.at(at).next) {
+        const Entry& entry = m_entries.at(at);
+        if (!entry.removed
+            && (best < 0
+                || m_sections.at(entry.section).size()
+                    > m_sections.at(m_entries.at(best).section).size()))
+            best = at;
+    }
+    return best;
+}
+
+std::optional<QString> IniDocument::textOf(const Entry& entry) const
+{
+    return valueText(QByteArrayView(m_text).sliced(entry.line.at + entry.line.valueAt,
+                                                   entry.line.size - entry.line.valueAt));
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
 {
-    const Section* found = findSection(section, false);
-    if (!found)
+    const qsizetype at = entryFor(section + QLatin1Char('/') + key);
+    if (at < 0)
         return std::nullopt;
-    const auto at = found->index.constFind(key);
-    if (at == found->index.constEnd())
-        return std::nullopt;
-    const Entry& entry = found->entries[*at];
-    bool isList = false;
-    const QStringList items
-        = unescapedValue(QByteArrayView(entry.line).sliced(entry.valueAt), isList);
-    if (!isList)
-        return storedText(items.front());
-    QStringList texts;
-    for (const QString& item : items)
-        texts.append(storedText(item).value_or(QString()));
-    return texts.join(QLatin1Char(','));
+    return textOf(m_entries.at(at));
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& text)
 {
+    const qsizetype own = sectionFor(section + QLatin1Char('/'));
+    const QString path = section + QLatin1Char('/') + key;
+    // Any other entry for the path would either hide ours or be hidden by it.
+    for (qsizetype at = m_firstEntry.value(path, -1); at >= 0; at = m_entries.at(at).next) {
+        if (m_entries.at(at).section != own)
+            m_entries[at].removed = true;
+    }
     const QByteArray name = escapedKey(key);
-    sectionFor(section, false).set(key, name + '=' + escapedValue(text), name.size() + 1);
+    const qsizetype lineAt = m_text.size();
+    m_text += name;
+    m_text += '=';
+    m_text += escapedValue(text);
+    put(own, path, {lineAt, m_text.size() - lineAt, name.size() + 1});
+}
+
+QHash<QString, std::optional<QString>> IniDocument::entries() const
+{
+    QHash<QString, std::optional<QString>> result;
+    result.reserve(m_firstEntry.size());
+    for (auto it = m_firstEntry.cbegin(); it != m_firstEntry.cend(); ++it) {
+        const qsizetype at = entryFor(it.key());
+        if (at >= 0)
+            result.insert(it.key(), textOf(m_entries.at(at)));
+    }
+    return result;
 }
 
 QByteArray IniDocument::toBytes() const
 {
+    // The entries by section, each section's in the order they were read or set.
+    QList<qsizetype> firstOf(m_sections.size() + 1, 0);
+    qsizetype length = 0;
+    for (const Entry& entry : m_entries) {
+        if (!entry.removed) {
+            ++firstOf[entry.section + 1];
+            length += entry.line.size + 1;
+        }
+    }
+    for (qsizetype s = 0; s < m_sections.size(); ++s)
+        firstOf[s + 1] += firstOf[s];
+    QList<qsizetype> order(firstOf.back());
+    QList<qsizetype> next = firstOf;
+    for (qsizetype at = 0; at < m_entries.size(); ++at) {
+        if (!m_entries.at(at).removed)
+            order[next[m_entries.at(at).section]++] = at;
+    }
+
     QByteArray bytes;
-    for (const Section& section : m_sections) {
-        if (section.entries.isEmpty())
+    bytes.reserve(length + 32 * m_sections.size());
+    for (qsizetype s = 0; s < m_sections.size(); ++s) {
+        if (firstOf[s] == firstOf[s + 1])
             continue;
         if (!bytes.isEmpty())
             bytes += '\n';
-        QByteArray header = section.general ? QByteArray("General") : escapedKey(section.name);
-        if (!section.general && isGeneral(header))
+        const QString& path = m_sections.at(s);
+        QByteArray header = path.isEmpty() ? QByteArray("General") : escapedKey(path.chopped(1));
+        if (!path.isEmpty() && isGeneral(header))
             header.prepend('%');
-        bytes += '[' + header + "]\n";
-        for (const Entry& entry : section.entries)
-            bytes += entry.line + '\n';
+        bytes += '[';
+        bytes += header;
+        bytes += "]\n";
+        for (qsizetype n = firstOf[s]; n < firstOf[s + 1]; ++n) {
+            const Line& line = m_entries.at(order[n]).line;
+            bytes += QByteArrayView(m_text).sliced(line.at, line.size);
+            bytes += '\n';
+        }
     }
     return bytes;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/inifile.h"
 
 #include "platform/ini/filelock.h"
@@ -6,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPair>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,15 +36,26 @@ void removeLeftoverNewFiles(const QString& target)
     }
 }
 
+QString problemWith(const QString& file, const QString& reason)
+{
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target` once every byte is
-// written and flushed. On any error the new file is removed and `target` stays as it was.
-bool writeFileAtomically(const QString& target, const QByteArray& bytes)
+// written and flushed. On any error the new file is removed, `target` stays as it was, and the
+// error is given.
+QString writeFileAtomically(const QString& target, const QByteArray& bytes)
 {
     const QByteArray path = QFile::encodeName(target);
     QByteArray temporary = path + NewFileSuffix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return systemError(errno);
     // The new file takes the old one's permissions; a first file those a new file gets.
     mode_t mode = 0;
     struct stat old = {};
@@ -52,19 +66,25 @@ bool writeFileAtomically(const QString& target, const QByteArray& bytes)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool written = ::fchmod(fd, mode) == 0;
-    for (qsizetype done = 0; written && done < bytes.size();) {
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    // A file size limit fails a write here with EFBIG; its signal, which would end the program,
+    // is ignored by the programs that write.
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            written = false;
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
         else
             done += n;
     }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.constData(), path.constData()) == 0) {
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), path.constData()) == 0) {
         // The rename itself reaches the disk with the folder.
         const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
         const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -72,10 +92,34 @@ bool writeFileAtomically(const QString& target, const QByteArray& bytes)
             ::fsync(folderFd);
             ::close(folderFd);
         }
-        return true;
+        return QString();
     }
+    if (error == 0)
+        error = errno;
     ::unlink(temporary.constData());
-    return false;
+    return systemError(error);
+}
+
+// The file a write of `fileName` goes to: through symbolic links the file they name, whether or
+// not it exists yet. Empty when the links go round in a circle.
+QString writeTarget(const QString& fileName)
+{
+    QString path = QFileInfo(fileName).absoluteFilePath();
+    for (int links = 0; links < 40; ++links) {
+        char resolved[PATH_MAX];
+        if (::realpath(QFile::encodeName(path).constData(), resolved))
+            return QFile::decodeName(resolved);
+        if (errno == ELOOP)
+            return QString();
+        // Missing, or a link to something missing, which is then made where the link points.
+        char named[4096];
+        const ssize_t size = ::readlink(QFile::encodeName(path).constData(), named, sizeof named);
+        if (size < 0 || size_t(size) == sizeof named)
+            return path;
+        const QString target = QFile::decodeName(QByteArray(named, size));
+        path = QDir::cleanPath(QFileInfo(path).dir().absoluteFilePath(target));
+    }
+    return QString();
 }
 
 } // namespace
@@ -126,53 +170,71 @@ IniFile readIniFile(const QString& fileName)
     return file;
 }
 
-bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
+IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
 {
-    // Through a symlink the file it names is replaced, not the link.
-    const QString canonical = QFileInfo(fileName).canonicalFilePath();
-    const QString target = canonical.isEmpty() ? fileName : canonical;
+    const QString target = writeTarget(fileName);
+    if (target.isEmpty())
+        return {false, problemWith(fileName, systemError(ELOOP))};
+    const auto failed = [&target](const QString& reason) {
+        return IniWrite {false, problemWith(target, reason)};
+    };
 
     // Held from the read to the rename, so that a write by another process in between is not lost.
     FileLock lock(target + QStringLiteral(".lock"));
     if (lock.lock(IniLockWait) != FileLock::Result::Locked)
-        return false;
+        return {false, lock.errorString()};
 
     IniFile file = readIniFile(target);
-    if (file.state != IniFileState::Missing && file.state != IniFileState::Usable
-        && file.state != IniFileState::TooLarge)
-        return false;
+    switch (file.state) {
+    case IniFileState::Missing:
+    case IniFileState::Usable:
+    case IniFileState::TooLarge:
+        break;
+    case IniFileState::NotAFile:
+        return failed(QStringLiteral("not a regular file"));
+    case IniFileState::Unreadable:
+        return failed(QStringLiteral("cannot be read"));
+    }
     // A file made read-only stays as it is, though its folder would let us replace it.
     if (file.state != IniFileState::Missing
         && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        return false;
-    const auto withEntries = [&entries](IniDocument document) {
-        for (const IniEntry& entry : entries)
-            document.setValue(entry.section, entry.key, entry.text);
-        return document;
-    };
-    // The text each entry has in the end: a key written twice keeps its last text.
-    QHash<QPair<QString, QString>, QString> last;
-    for (const IniEntry& entry : entries)
-        last.insert({entry.section, entry.key}, entry.text);
-    const auto readsBack = [&last](const QByteArray& bytes) {
+        return failed(systemError(errno));
+
+    // What the file must read as once written: its entries with ours set, and ours as given
+    // (a key given twice with its last text).
+    IniDocument meant = file.document;
+    QHash<QString, QString> ours;
+    for (const IniEntry& entry : entries) {
+        meant.setValue(entry.section, entry.key, entry.text);
+        ours.insert(entry.section + QLatin1Char('/') + entry.key, entry.text);
+    }
+    const auto readsBack = [&ours](const QByteArray& bytes, const auto& expected) {
         if (bytes.size() > MaxIniFileSize)
             return false;
-        const IniDocument written = IniDocument::parse(bytes);
-        for (auto it = last.cbegin(); it != last.cend(); ++it) {
-            if (written.value(it.key().first, it.key().second) != it.value())
+        const auto written = IniDocument::parse(bytes).entries();
+        for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
+            if (written.value(it.key()) != it.value())
                 return false;
         }
-        return true;
+        return written == expected;
     };
-    QByteArray bytes = withEntries(file.document).toBytes();
-    if (!readsBack(bytes)) {
-        // The entries of others give way to ours.
-        bytes = withEntries(IniDocument()).toBytes();
-        if (!readsBack(bytes))
-            return false;
+    QByteArray bytes = meant.toBytes();
+    if (file.state == IniFileState::TooLarge || bytes.size() > MaxIniFileSize) {
+        // Ours alone: the file was too large to be ours, or would become so.
+        IniDocument alone;
+        for (const IniEntry& entry : entries)
+            alone.setValue(entry.section, entry.key, entry.text);
+        bytes = alone.toBytes();
+        if (!readsBack(bytes, alone.entries()))
+            return failed(QStringLiteral("the new text would not read back as written"));
+    } else if (!readsBack(bytes, meant.entries())) {
+        return failed(QStringLiteral("the new text would not read back as written"));
     }
     removeLeftoverNewFiles(target);
-    return writeFileAtomically(target, bytes);
+    const QString error = writeFileAtomically(target, bytes);
+    if (!error.isEmpty())
+        return failed(error);
+    return {true, QString()};
 }
 
 } // namespace platform

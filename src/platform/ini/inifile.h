@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/ini/inidocument.h"
@@ -40,11 +41,19 @@ struct IniEntry
     QString text;
 };
 
-// Sets `entries` in the file, keeping what else it holds. The file is replaced in one step, and
-// only by a new one that was written and flushed whole; a file that could not be read, or whose
-// writer still holds its lock after IniLockWait, is left alone. A file too large to read is
-// replaced by one with `entries` alone, as is one that would outgrow the bound with them: a file
-// written here is always one that reads. False when nothing was written.
-bool updateIniFile(const QString& fileName, const QList<IniEntry>& entries);
+// What became of a write: done, or why not, in words for a person ("<file>: <reason>").
+struct IniWrite
+{
+    bool written = false;
+    QString problem;
+};
+
+// Sets `entries` in the file, keeping what else it holds. Through a symbolic link the file it
+// names is written, made when it does not exist yet. The file is replaced in one step, and only
+// by a new one that was written and flushed whole and reads back as meant, every entry of it; a
+// file that could not be read, or whose writer still holds its lock after IniLockWait, is left
+// alone. A file too large to read is replaced by one with `entries` alone, as is one that would
+// outgrow the bound with them: a file written here is always one that reads.
+IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries);
 
 } // namespace platform

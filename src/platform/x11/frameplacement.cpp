@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/frameplacement.h"
+
+#include "platform/x11/displayserver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,14 +52,10 @@ FramePlacement::~FramePlacement()
 
 bool FramePlacement::placeIsReported()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")))
-        return false;
     // XWayland shows an X11 window where the compositor chooses and reads back a place of its
-    // own, so in a Wayland session an X11 window's place is not the one on the screen either.
-    const bool waylandSession
-        = qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return !(platform == QLatin1String("xcb") && waylandSession);
+    // own, so through XWayland a window's place is not the one on the screen either.
+    const DisplayServer server = displayServer();
+    return server != DisplayServer::Wayland && server != DisplayServer::XWayland;
 }
 
 std::optional<QMargins> FramePlacement::frameExtents() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/x11selection.h"
 
 #include <QByteArray>
@@ -17,8 +18,9 @@ namespace {
 // text it hands over in pieces (INCR). An owner silent that long is taken to hold no text, and is
 // not asked again while it stays silent and keeps the clipboard.
 constexpr int AnswerWaitMs = 300;
-// How long a text handed over in pieces may take in all once the owner has begun.
-constexpr int TransferWaitMs = 2000;
+// How long one read may take in all, a text in slow pieces included: a command reads once, and
+// its window is busy no longer.
+constexpr int ReadWaitMs = 500;
 
 struct FreeDeleter
 {
@@ -50,10 +52,12 @@ private:
     bool isLateWordFromSilentOwner(const xcb_generic_event_t& event) const;
     // The next event, noting a late answer from a silent owner on the way; null at the deadline.
     XcbPointer<xcb_generic_event_t> nextEvent(const QDeadlineTimer& deadline);
-    Outcome convert(xcb_window_t owner, xcb_atom_t target, const QDeadlineTimer& deadline,
-                    QString* text);
-    bool takeProperty(xcb_window_t window, QByteArray* data, xcb_atom_t* type);
-    bool takeInPieces(xcb_window_t window, QByteArray* data, xcb_atom_t* type);
+    Outcome convert(xcb_window_t owner, xcb_atom_t target, const QDeadlineTimer& answer,
+                    const QDeadlineTimer& whole, QString* text);
+    bool takeProperty(xcb_window_t window, const QDeadlineTimer& whole, QByteArray* data,
+                      xcb_atom_t* type);
+    bool takeInPieces(xcb_window_t window, const QDeadlineTimer& whole, QByteArray* data,
+                      xcb_atom_t* type);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
@@ -183,10 +187,11 @@ std::optional<QString> XcbReader::read()
     if (owner == XCB_NONE)
         return std::nullopt;
 
-    const QDeadlineTimer deadline(AnswerWaitMs);
+    const QDeadlineTimer whole(ReadWaitMs);
+    const QDeadlineTimer answer(AnswerWaitMs);
     for (const xcb_atom_t target : {m_utf8String, m_plainUtf8, xcb_atom_t(XCB_ATOM_STRING)}) {
         QString text;
-        switch (convert(owner, target, deadline, &text)) {
+        switch (convert(owner, target, answer, whole, &text)) {
         case Outcome::Text:
             return text;
         case Outcome::Silent:
@@ -199,13 +204,14 @@ std::optional<QString> XcbReader::read()
 }
 
 XcbReader::Outcome XcbReader::convert(xcb_window_t owner, xcb_atom_t target,
-                                      const QDeadlineTimer& deadline, QString* text)
+                                      const QDeadlineTimer& answer, const QDeadlineTimer& whole,
+                                      QString* text)
 {
     const xcb_window_t window = newWindow();
     xcb_convert_selection(m_connection, window, m_clipboard, target, m_property, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
     for (;;) {
-        XcbPointer<xcb_generic_event_t> event = nextEvent(deadline);
+        XcbPointer<xcb_generic_event_t> event = nextEvent(std::min(answer, whole));
         if (!event) {
             // Kept, so that its late answer tells us the owner is listening again.
             m_silentWindow = window;
@@ -223,7 +229,7 @@ XcbReader::Outcome XcbReader::convert(xcb_window_t owner, xcb_atom_t target,
         xcb_atom_t type = XCB_NONE;
         // A transfer that fails or stalls half-way gives no text, and its owner is taken to be
         // silent: one wait, not one at every read.
-        if (!takeProperty(window, &data, &type)) {
+        if (!takeProperty(window, whole, &data, &type)) {
             m_silentWindow = window;
             m_silentOwner = owner;
             return Outcome::Silent;
@@ -239,7 +245,8 @@ XcbReader::Outcome XcbReader::convert(xcb_window_t owner, xcb_atom_t target,
     return Outcome::Refused;
 }
 
-bool XcbReader::takeProperty(xcb_window_t window, QByteArray* data, xcb_atom_t* type)
+bool XcbReader::takeProperty(xcb_window_t window, const QDeadlineTimer& whole, QByteArray* data,
+                             xcb_atom_t* type)
 {
     // Deleting the property as it is read is also what asks an INCR owner for the first piece.
     XcbPointer<xcb_get_property_reply_t> reply(
@@ -250,7 +257,7 @@ bool XcbReader::takeProperty(xcb_window_t window, QByteArray* data, xcb_atom_t* 
     if (!reply)
         return false;
     if (reply->type == m_incr)
-        return takeInPieces(window, data, type);
+        return takeInPieces(window, whole, data, type);
     if (reply->format != 8)
         return false;
     *type = reply->type;
@@ -259,13 +266,13 @@ bool XcbReader::takeProperty(xcb_window_t window, QByteArray* data, xcb_atom_t* 
     return true;
 }
 
-bool XcbReader::takeInPieces(xcb_window_t window, QByteArray* data, xcb_atom_t* type)
+bool XcbReader::takeInPieces(xcb_window_t window, const QDeadlineTimer& whole, QByteArray* data,
+                             xcb_atom_t* type)
 {
-    const QDeadlineTimer transfer(TransferWaitMs);
     data->clear();
     QDeadlineTimer piece(AnswerWaitMs);
     for (;;) {
-        XcbPointer<xcb_generic_event_t> event = nextEvent(std::min(piece, transfer));
+        XcbPointer<xcb_generic_event_t> event = nextEvent(std::min(piece, whole));
         if (!event)
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about/aboutwindow.h"
+
+#include "ui/titlebar/titlebar.h"
 
 #include "pictures/pictureengine.h"
 #include "platform/twips.h"
@@ -36,7 +39,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmAbout"));
     platform::askForFrameControls(
         this, platform::FrameControl::SystemMenu | platform::FrameControl::Close);
-    setWindowTitle(QStringLiteral("About Tralumet 95"));
+    setWindowTitle(tr("About Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("about-window")));
     setSizeGripEnabled(false);
     setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
@@ -57,30 +60,30 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
         label->setPalette(palette);
     };
 
-    Label1 = makeLabel("Label1", QStringLiteral("About Tralumet 95"), 150, 0, 24);
+    Label1 = makeLabel("Label1", tr("About Tralumet 95"), 150, 0, 24);
     setTextColour(Label1, QColor(128, 0, 0));
     Label2 = makeLabel("Label2", QStringLiteral("Tralumet 95"), 150, 510, 12);
     setTextColour(Label2, QColor(0, 0, 128));
-    Label3 = makeLabel("Label3",
-                       QStringLiteral("A Metric / Standard conversion utility for Windows 95."),
-                       150, 810, 12);
+    Label3 = makeLabel("Label3", tr("A Metric / Standard conversion utility for Windows 95."), 150,
+                       810, 12);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(platform::twipsRect(150, 810, 4965, 570));
-    Label5 = makeLabel("Label5", QStringLiteral("Version:"), 150, 1515, 9.75);
+    Label5 = makeLabel("Label5", tr("Version:"), 150, 1515, 9.75);
     Label8 = makeLabel("Label8", QString::fromLatin1(ProgramVersion), 2220, 1515, 9.75);
-    Label4 = makeLabel("Label4", QStringLiteral("Written By:"), 150, 1800, 9.75);
-    Label7 = makeLabel("Label7", QStringLiteral("The Tralumet 95 developers"), 2220, 1800, 9.75);
-    Label6 = makeLabel("Label6", QStringLiteral("E-Mail:"), 150, 2100, 9.75);
+    Label4 = makeLabel("Label4", tr("Written By:"), 150, 1800, 9.75);
+    Label7 = makeLabel("Label7", tr("The Tralumet 95 developers"), 2220, 1800, 9.75);
+    Label6 = makeLabel("Label6", tr("E-Mail:"), 150, 2100, 9.75);
     Label9 = makeLabel("Label9", QStringLiteral("tralumet95@example.org"), 2220, 2100, 9.75);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(platform::twipsRect(5505, 1830, 1170, 420));
     // Enter and Esc both press it: Enter as the default button, Esc as the dialog's cancel.
     cmdOk->setDefault(true);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    TitleBar::install(this, TitleBar::Button::Close);
 }
 
 void AboutWindow::setVisible(bool visible)

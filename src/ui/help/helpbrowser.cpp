@@ -1,8 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/helpbrowser.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QTextDocument>
+#include <algorithm>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -35,9 +41,44 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit)
     return data;
 }
 
+// How deep tables stand in each other in `html`, by its tags: a table the parser would close by
+// itself counts as open, so that the count is never below the parser's.
+int tableDepth(const QByteArray& html)
+{
+    const auto tagAt = [&html](qsizetype at, QByteArrayView name) {
+        if (html.size() - at <= name.size()
+            || QLatin1StringView(html.constData() + at, name.size())
+                    .compare(QLatin1StringView(name), Qt::CaseInsensitive)
+                != 0)
+            return false;
+        const char next = html.at(at + name.size());
+        return next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n'
+            || next == '\r' || next == '\f';
+    };
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
+        if (tagAt(at + 1, "table"))
+            deepest = std::max(deepest, ++depth);
+        else if (tagAt(at + 1, "/table"))
+            depth = std::max(0, depth - 1);
+    }
+    return deepest;
+}
+
 } // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { }
+
+QString HelpBrowser::shapeProblem(const QByteArray& html)
+{
+    if (html.size() > MaxDocumentBytes)
+        return QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
+    if (tableDepth(html) > MaxTableDepth)
+        return QCoreApplication::translate("HelpViewerEngine",
+                                           "Its tables are nested too deeply to be shown.");
+    return QString();
+}
 
 void HelpBrowser::setDocumentFile(const QString& fileName)
 {
@@ -51,20 +92,68 @@ void HelpBrowser::setDocumentFile(const QString& fileName)
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? m_document.resolved(name) : name;
-    std::optional<QByteArray> data;
+    // The file of its own folder, without the address's query; empty for anything else.
+    QString path;
     if (!m_folder.isEmpty() && url.isLocalFile()) {
-        const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-        if (path.startsWith(m_folder))
-            data = readRegularFile(path, MaxFileBytes);
+        const QString canonical = QFileInfo(url.toLocalFile()).canonicalFilePath();
+        if (canonical.startsWith(m_folder))
+            path = canonical;
     }
-    if (data)
-        return *data;
-    // Given no value, Qt reads the file at that path itself: it gets an empty one instead, and for
-    // a picture an invisible one, since an empty picture also makes Qt read the path.
-    if (type == QTextDocument::ImageResource) {
-        QImage nothing(1, 1, QImage::Format_ARGB32);
-        nothing.fill(Qt::transparent);
-        return nothing;
+    if (type == QTextDocument::ImageResource)
+        return picture(path);
+    std::optional<QByteArray> data;
+    if (type == QTextDocument::HtmlResource) {
+        // A new page, with pictures of its own.
+        m_pictures.clear();
+        m_pictureAddresses = 0;
+        m_pictureBytes = 0;
+        // As the viewer checked it when asked to show it; it is read again here, and checked
+        // again, in case it changed since.
+        if (!path.isEmpty())
+            data = readRegularFile(path, MaxDocumentBytes);
+        if (data && !shapeProblem(*data).isEmpty())
+            data.reset();
+    } else if (!path.isEmpty()) {
+        data = readRegularFile(path, MaxFileBytes);
     }
-    return QByteArray();
+    // Given no value, Qt reads the file at that path itself: it gets an empty one instead.
+    return data.value_or(QByteArray());
+}
+
+QVariant HelpBrowser::picture(const QString& path)
+{
+    // Given no picture, or an empty one, Qt reads the file at that path itself: it gets an
+    // invisible one instead.
+    const auto nothing = [] {
+        QPixmap invisible(1, 1);
+        invisible.fill(Qt::transparent);
+        return invisible;
+    };
+    if (path.isEmpty() || ++m_pictureAddresses > MaxPictures)
+        return nothing();
+    const auto known = m_pictures.constFind(path);
+    if (known != m_pictures.constEnd())
+        return *known;
+    QPixmap decoded;
+    std::optional<QByteArray> data = readRegularFile(path, MaxFileBytes);
+    if (data) {
+        QBuffer buffer(&*data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        // What the picture says it holds, before any of it is decoded; a pixmap of it takes four
+        // bytes a pixel.
+        const QSize size = reader.size();
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (size.isValid() && bytes <= MaxPictureBytes - m_pictureBytes) {
+            const QImage image = reader.read();
+            if (!image.isNull() && image.size() == size) {
+                decoded = QPixmap::fromImage(image);
+                m_pictureBytes += bytes;
+            }
+        }
+    }
+    if (decoded.isNull())
+        decoded = nothing();
+    m_pictures.insert(path, decoded);
+    return decoded;
 }

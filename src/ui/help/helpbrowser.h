@@ -1,17 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QTextBrowser>
 
 // The page area of the help viewer. It reads only what lies in the folder of the document it
-// shows: the document itself and its images and style sheets, each a regular file of at most
-// MaxFileBytes. Anything else is not read, and the page shows without it.
+// shows: the document itself, of at most MaxDocumentBytes, and its images and style sheets, each
+// a regular file of at most MaxFileBytes. Anything else is not read, and the page shows without
+// it. A page is drawn in a bounded time and memory: Qt's reading and layout of a page take time
+// that grows with the square of its size for some shapes (one long word, blocks nested in
+// blocks), and twice as long for each table more that stands in the others, so a document within
+// the size bound and MaxTableDepth shows in about a second at most; a page's pictures are
+// decoded once each, whatever the query of the address naming them, and at most MaxPictures
+// addresses and MaxPictureBytes of decoded pixels are taken for one page. Pictures beyond those
+// are not shown.
 class HelpBrowser : public QTextBrowser
 {
     Q_OBJECT
 public:
+    // Our own document is 29 KB.
+    static constexpr qint64 MaxDocumentBytes = 64 << 10;
+    static constexpr int MaxTableDepth = 8;
     static constexpr qint64 MaxFileBytes = 4 << 20;
+    static constexpr int MaxPictures = 256;
+    static constexpr qint64 MaxPictureBytes = 64 << 20;
 
     explicit HelpBrowser(QWidget* parent = nullptr);
+
+    // Why the document `html` cannot be shown within the bounds, in words for its reader; empty
+    // when it can. Reads nothing that the document names.
+    static QString shapeProblem(const QByteArray& html);
 
     // The document whose folder bounds what is read; relative names are taken from it.
     void setDocumentFile(const QString& fileName);
@@ -19,6 +38,12 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    QVariant picture(const QString& path);
+
     QUrl m_document;
     QString m_folder; // without symbolic links, ending in "/"
+    // The pictures of the page shown, by their paths, and what they took.
+    QHash<QString, QPixmap> m_pictures;
+    int m_pictureAddresses = 0;
+    qint64 m_pictureBytes = 0;
 };

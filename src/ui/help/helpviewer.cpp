@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/helpviewer.h"
 
 #include "pictures/pictureengine.h"
+#include "ui/accessibility/textinterfaces.h"
 #include "ui/help/helpbrowser.h"
 
 #include <QHBoxLayout>
@@ -16,7 +18,8 @@
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Tralumet 95 Help"));
+    accessibility::useBoundedTextInterfaces();
+    setWindowTitle(tr("Tralumet 95 Help"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     resize(620, 540);
 
@@ -27,37 +30,40 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
         button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
-    m_contents = makeButton("cmdContents", QStringLiteral("&Contents"));
-    m_back = makeButton("cmdBack", QStringLiteral("&Back"));
-    m_forward = makeButton("cmdForward", QStringLiteral("&Forward"));
+    m_contents = makeButton("cmdContents", tr("&Contents"));
+    m_back = makeButton("cmdBack", tr("&Back"));
+    m_forward = makeButton("cmdForward", tr("&Forward"));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpText"));
-    m_browser->setAccessibleName(QStringLiteral("Help page"));
+    m_browser->setAccessibleName(tr("Help page"));
     // Links lead from page to page of the document and nowhere else.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
+    // The document is always longer than the page. A scroll bar that comes only once the page is
+    // laid out narrows the page and has the whole document, ten tables, laid out a second time.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_findBar = new QWidget(this);
     m_findBar->setObjectName(QStringLiteral("findBar"));
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), m_findBar);
+    auto* findLabel = new QLabel(tr("Fi&nd:"), m_findBar);
     m_findText = new QLineEdit(m_findBar);
     m_findText->setObjectName(QStringLiteral("findText"));
     findLabel->setBuddy(m_findText);
-    auto* findPrevious = new QPushButton(QStringLiteral("&Previous"), m_findBar);
+    auto* findPrevious = new QPushButton(tr("&Previous"), m_findBar);
     findPrevious->setObjectName(QStringLiteral("cmdFindPrevious"));
-    auto* findNext = new QPushButton(QStringLiteral("N&ext"), m_findBar);
+    auto* findNext = new QPushButton(tr("N&ext"), m_findBar);
     findNext->setObjectName(QStringLiteral("cmdFindNext"));
     m_findStatus = new QLabel(m_findBar);
     m_findStatus->setObjectName(QStringLiteral("findStatus"));
     auto* findClose = new QToolButton(m_findBar);
     findClose->setObjectName(QStringLiteral("cmdFindClose"));
     findClose->setText(QStringLiteral("\u00d7"));
-    findClose->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    findClose->setToolTip(tr("Close the find bar (Esc)"));
     // Read out by what it does, not by the cross it shows.
-    findClose->setAccessibleName(QStringLiteral("Close the find bar"));
+    findClose->setAccessibleName(tr("Close the find bar"));
     findClose->setAutoRaise(true);
     for (QPushButton* button : {findPrevious, findNext})
         button->setAutoDefault(false);
@@ -88,10 +94,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())
-            m_browser->setSource(link);
-    });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, &HelpViewer::showFindBar);
@@ -116,9 +119,19 @@ void HelpViewer::openDocument(const QString& fileName)
 {
     m_file = fileName;
     m_browser->setDocumentFile(fileName);
-    m_browser->clearHistory();
-    m_browser->setSource(QUrl::fromLocalFile(fileName), QTextDocument::HtmlResource);
     showContents();
+    // The contents page is where reading starts: there is nothing to go back to yet.
+    m_browser->clearHistory();
+}
+
+void HelpViewer::followLink(const QUrl& link)
+{
+    // The browser hands over a link already resolved against the page it stands on; one that
+    // leads anywhere but into the open document is not followed.
+    const QUrl target = m_browser->source().resolved(link);
+    const QUrl document = QUrl::fromLocalFile(m_file);
+    if (target.adjusted(QUrl::RemoveFragment) == document)
+        m_browser->setSource(target, QTextDocument::HtmlResource);
 }
 
 QTextBrowser* HelpViewer::browser() const
@@ -167,7 +180,7 @@ void HelpViewer::find(bool backward)
     if (m_browser->find(text, flags))
         return;
     m_browser->setTextCursor(before);
-    m_findStatus->setText(QStringLiteral("Not found"));
+    m_findStatus->setText(tr("Not found"));
 }
 
 bool HelpViewer::eventFilter(QObject* watched, QEvent* event)

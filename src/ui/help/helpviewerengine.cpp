@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/helpviewerengine.h"
 
 #include "platform/messagebox.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString ViewerTitle = QStringLiteral("Tralumet 95 Help");
+const char* const ViewerTitle = QT_TRANSLATE_NOOP("HelpViewer", "Tralumet 95 Help");
 
 } // namespace
 
@@ -68,7 +69,9 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
             QStringList places;
             for (const QString& folder : std::as_const(m_folders))
                 places += QStringLiteral("  ") + QDir::cleanPath(QDir(folder).absolutePath());
-            report(QStringLiteral("Cannot find the help file \"%1\".\n\nIt was looked for in:\n%2")
+            report(QCoreApplication::translate(
+                       "HelpViewerEngine",
+                       "Cannot find the help file \"%1\".\n\nIt was looked for in:\n%2")
                        .arg(helpFile, places.join(QLatin1Char('\n'))));
             return;
         }
@@ -77,17 +80,21 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         QString problem;
         char first = 0;
         if (!QFileInfo(found).isFile())
-            problem = QStringLiteral("It is not a file.");
-        else if (QFileInfo(found).size() > HelpBrowser::MaxFileBytes)
-            problem = QStringLiteral("The file is too large.");
+            problem = QCoreApplication::translate("HelpViewerEngine", "It is not a file.");
+        else if (QFileInfo(found).size() > HelpBrowser::MaxDocumentBytes)
+            problem = QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
         else if (!file.open(QIODevice::ReadOnly))
             problem = file.errorString() + QLatin1Char('.');
         else if (const qint64 got = file.read(&first, 1); got < 0)
             problem = file.errorString() + QLatin1Char('.');
         else if (got == 0)
-            problem = QStringLiteral("The file is empty.");
+            problem = QCoreApplication::translate("HelpViewerEngine", "The file is empty.");
+        else
+            problem = HelpBrowser::shapeProblem(first + file.read(HelpBrowser::MaxDocumentBytes));
         if (!problem.isEmpty()) {
-            report(QStringLiteral("Cannot read the help file \"%1\".\n\n%2").arg(found, problem));
+            report(QCoreApplication::translate("HelpViewerEngine",
+                                               "Cannot read the help file \"%1\".\n\n%2")
+                       .arg(found, problem));
             return;
         }
         file.close();
@@ -114,5 +121,6 @@ void HelpViewerEngine::quit(QWidget* owner)
 
 void HelpViewerEngine::report(const QString& text) const
 {
-    m_messages.messageBox(text, platform::style::Critical, ViewerTitle);
+    m_messages.messageBox(text, platform::style::Critical,
+                          QCoreApplication::translate("HelpViewer", ViewerTitle));
 }

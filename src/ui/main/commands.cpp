@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command layer of the main window: menus, toolbar, popup menu, shortcut keys, clipboard.
 #include "ui/main/mainwindow.h"
 
@@ -8,12 +9,14 @@
 #include "pictures/pictureengine.h"
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/main/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -40,36 +43,41 @@ struct MenuItem
 };
 
 constexpr MenuItem FileItems[] = {
-    {0, "&Calculate", Command::Calculate, Qt::CTRL | Qt::Key_C},
-    {1, "C&lear", Command::Clear, Qt::CTRL | Qt::Key_L},
-    {2, "Calc&ulator", Command::Calculator, Qt::CTRL | Qt::Key_U},
+    {0, QT_TRANSLATE_NOOP("MainWindow", "&Calculate"), Command::Calculate, Qt::CTRL | Qt::Key_C},
+    {1, QT_TRANSLATE_NOOP("MainWindow", "C&lear"), Command::Clear, Qt::CTRL | Qt::Key_L},
+    {2, QT_TRANSLATE_NOOP("MainWindow", "Calc&ulator"), Command::Calculator, Qt::CTRL | Qt::Key_U},
     {3, "-"},
-    {4, "&Options...", Command::Options, Qt::CTRL | Qt::Key_O},
+    {4, QT_TRANSLATE_NOOP("MainWindow", "&Options..."), Command::Options, Qt::CTRL | Qt::Key_O},
     {6, "-"},
-    {7, "E&xit", Command::Exit, Qt::CTRL | Qt::Key_X},
+    {7, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), Command::Exit, Qt::CTRL | Qt::Key_X},
 };
 constexpr MenuItem EditItems[] = {
-    {0, "&Paste", Command::Paste, Qt::CTRL | Qt::Key_V},
-    {1, "Co&py", Command::Copy, Qt::CTRL | Qt::Key_P},
+    {0, QT_TRANSLATE_NOOP("MainWindow", "&Paste"), Command::Paste, Qt::CTRL | Qt::Key_V},
+    {1, QT_TRANSLATE_NOOP("MainWindow", "Co&py"), Command::Copy, Qt::CTRL | Qt::Key_P},
 };
 // The Edit item that opens the precision submenu; it runs no command.
 constexpr int PrecisionItem = 2;
 constexpr const char* DecimalCaptions[] = {
-    "Two Decimal Places",  "Three Decimal Places", "Four Decimal Places",
-    "Five Decimal Places", "Six Decimal Places",   "Seven Decimal Places",
+    QT_TRANSLATE_NOOP("MainWindow", "Two Decimal Places"),
+    QT_TRANSLATE_NOOP("MainWindow", "Three Decimal Places"),
+    QT_TRANSLATE_NOOP("MainWindow", "Four Decimal Places"),
+    QT_TRANSLATE_NOOP("MainWindow", "Five Decimal Places"),
+    QT_TRANSLATE_NOOP("MainWindow", "Six Decimal Places"),
+    QT_TRANSLATE_NOOP("MainWindow", "Seven Decimal Places"),
 };
 constexpr MenuItem HelpItems[] = {
-    {0, "&Contents...", Command::Contents, QKeyCombination(Qt::Key_F1)},
+    {0, QT_TRANSLATE_NOOP("MainWindow", "&Contents..."), Command::Contents,
+     QKeyCombination(Qt::Key_F1)},
     {1, "-"},
-    {2, "&About...", Command::About, Qt::CTRL | Qt::Key_A},
+    {2, QT_TRANSLATE_NOOP("MainWindow", "&About..."), Command::About, Qt::CTRL | Qt::Key_A},
 };
 constexpr MenuItem PopItems[] = {
-    {0, "&Calculate", Command::Calculate},
-    {1, "C&lear", Command::Clear},
-    {2, "Co&py", Command::Copy},
-    {3, "P&aste", Command::Paste},
+    {0, QT_TRANSLATE_NOOP("MainWindow", "&Calculate"), Command::Calculate},
+    {1, QT_TRANSLATE_NOOP("MainWindow", "C&lear"), Command::Clear},
+    {2, QT_TRANSLATE_NOOP("MainWindow", "Co&py"), Command::Copy},
+    {3, QT_TRANSLATE_NOOP("MainWindow", "P&aste"), Command::Paste},
     {4, "-"},
-    {5, "&Options...", Command::Options},
+    {5, QT_TRANSLATE_NOOP("MainWindow", "&Options..."), Command::Options},
 };
 constexpr int PopDefaultItem = 0;
 
@@ -101,15 +109,15 @@ struct ToolButton
     std::optional<Command> command;
 };
 constexpr ToolButton ToolButtons[] = {
-    {"btnCalc", "Calculate", "calculate", Command::Calculate},
-    {"btnClear", "Clear", "clear", Command::Clear},
-    {"btnAbout", "About", "about", Command::About},
-    {"btnWcalc", "Calculator", "calculator", Command::Calculator},
-    {"btnHelp", "Help", "help", Command::Contents},
-    {"btnExit", "Exit", "exit", Command::Exit},
+    {"btnCalc", QT_TRANSLATE_NOOP("MainWindow", "Calculate"), "calculate", Command::Calculate},
+    {"btnClear", QT_TRANSLATE_NOOP("MainWindow", "Clear"), "clear", Command::Clear},
+    {"btnAbout", QT_TRANSLATE_NOOP("MainWindow", "About"), "about", Command::About},
+    {"btnWcalc", QT_TRANSLATE_NOOP("MainWindow", "Calculator"), "calculator", Command::Calculator},
+    {"btnHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), "help", Command::Contents},
+    {"btnExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), "exit", Command::Exit},
     {nullptr, nullptr, nullptr, std::nullopt},
-    {"btnPaste", "Paste", "paste", Command::Paste},
-    {"btnCopy", "Copy", "copy", Command::Copy},
+    {"btnPaste", QT_TRANSLATE_NOOP("MainWindow", "Paste"), "paste", Command::Paste},
+    {"btnCopy", QT_TRANSLATE_NOOP("MainWindow", "Copy"), "copy", Command::Copy},
 };
 constexpr int PlaceholderWidth = 2300; // twips
 constexpr int ToolButtonPicture = 32; // pixels
@@ -154,7 +162,7 @@ void addItems(QMenu* menu, const char* array, std::span<const MenuItem> items,
               QMap<int, QAction*>& actions)
 {
     for (const MenuItem& item : items) {
-        const QString caption = QString::fromLatin1(item.caption);
+        const QString caption = QCoreApplication::translate("MainWindow", item.caption);
         QAction* action
             = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
         action->setObjectName(itemName(array, item.index));
@@ -193,19 +201,19 @@ void MainWindow::createMenus()
 {
     menuBar()->setObjectName(QStringLiteral("menuBar"));
 
-    mnuAct = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuAct = menuBar()->addMenu(tr("&File"));
     mnuAct->setObjectName(QStringLiteral("mnuAct"));
     addItems(mnuAct, "mnuActItem", FileItems, mnuActItem);
 
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     addItems(mnuEdit, "mnuEditItem", EditItems, mnuEditItem);
-    mnuDecimal = mnuEdit->addMenu(QStringLiteral("P&recision"));
+    mnuDecimal = mnuEdit->addMenu(tr("P&recision"));
     mnuDecimal->setObjectName(QStringLiteral("mnuDecimal"));
     mnuDecimal->menuAction()->setObjectName(itemName("mnuEditItem", PrecisionItem));
     mnuEditItem.insert(PrecisionItem, mnuDecimal->menuAction());
     for (int i = 0; i < int(mnuDecimalItem.size()); ++i) {
-        QAction* action = mnuDecimal->addAction(QString::fromLatin1(DecimalCaptions[i]));
+        QAction* action = mnuDecimal->addAction(tr(DecimalCaptions[i]));
         action->setObjectName(itemName("mnuDecimalItem", i));
         action->setCheckable(true);
         mnuDecimalItem[i] = action;
@@ -218,12 +226,12 @@ void MainWindow::createMenus()
     // Opening the submenu is a choice of its Edit item, which does nothing.
     connect(mnuDecimal, &QMenu::aboutToShow, this, [this] { mnuEditItemClick(PrecisionItem); });
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     addItems(mnuHelp, "mnuHelpItem", HelpItems, mnuHelpItem);
 
     // Never in the menu bar: only the right-button popup shows it.
-    mnuPop = new QMenu(QStringLiteral("Popup Menu"), this);
+    mnuPop = new QMenu(tr("Popup Menu"), this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
     addItems(mnuPop, "mnuPopItem", PopItems, mnuPopItem);
     QAction* defaultItem = mnuPopItem.value(PopDefaultItem);
@@ -318,7 +326,7 @@ void MainWindow::createToolBar()
             continue;
         }
         const QString key = QString::fromLatin1(button.key);
-        const QString tooltip = QString::fromLatin1(button.tooltip);
+        const QString tooltip = tr(button.tooltip);
         QAction* action
             = tbrMain->addAction(picture(QString::fromLatin1(button.picture)), QString());
         action->setToolTip(tooltip);
@@ -490,6 +498,7 @@ void MainWindow::paste()
     txtInput->setInputMaxLength(PasteLimit);
     txtInput->setText(text);
     txtInput->setInputMaxLength(InputBox::InputLength);
+    m_announcer->announce(tr("Pasted %1", "the number pasted into the input box").arg(text));
 }
 
 void MainWindow::copy()
@@ -498,4 +507,6 @@ void MainWindow::copy()
         return;
     m_services.clipboard.clear();
     m_services.clipboard.setText(lblOutput->text());
+    m_announcer->announce(
+        tr("Copied %1", "the result copied to the clipboard").arg(lblOutput->text()));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/inputbox.h"
 
 #include <QFocusEvent>
@@ -90,7 +91,10 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 {
     if (isProgramKey(event))
         return;
+    // Enter is no character of a number: the filter sounds the beep for it as for any other,
+    // and the window, which sees the key as well, calculates.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit refused();
         emit calculateRequested();
         return;
     }

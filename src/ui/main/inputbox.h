@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QKeyCombination>
@@ -26,7 +27,7 @@ public:
 signals:
     // Enter was pressed: the box does not type it, the window calculates.
     void calculateRequested();
-    // A character the box does not take was typed and discarded.
+    // A character the box does not take, Enter included, was typed and discarded.
     void refused();
 
 protected:

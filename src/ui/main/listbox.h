@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QListWidget>
 
 // lstGroup and lstType: a single-choice list that answers the mouse as a list box does. Only the
 // left button chooses, every left press on a row is a choice (the selected row included), and once
-// a row is selected no click or key leaves the list with nothing selected.
+// a row is selected no click or key leaves the list with nothing selected. Only the left button
+// takes the focus into the list; the keyboard reaches it as any control. Entered by any means, it
+// tells a screen reader its chosen row.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -17,11 +20,18 @@ signals:
     void chosen();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags
     selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
 
 private:
+    void reportChosenRow();
+    void takeFocusOnLeftPress(const QEvent* event);
+
     bool m_selectionChanged = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/mainwindow.h"
 
 #include "convert/catalogue.h"
@@ -10,11 +11,14 @@
 #include "platform/x11/frameplacement.h"
 #include "settings/calclayout.h"
 #include "settings/settingsio.h"
+#include "ui/accessibility/textinterfaces.h"
+#include "ui/main/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/listbox.h"
 #include "ui/main/picturebox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -59,6 +63,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     : QMainWindow(parent), m_services(services), m_state(state)
 {
     setObjectName(QStringLiteral("frmMain"));
+    accessibility::useBoundedTextInterfaces();
     setWindowTitle(QStringLiteral("Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     // The twips places of the panel are laid out for an 8-point font.
@@ -72,6 +77,7 @@ MainWindow::MainWindow(platform::Platform& services, AppState& state, QWidget* p
     createPanel();
     createCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
     load();
 }
 
@@ -105,9 +111,9 @@ void MainWindow::createPanel()
     tbrMain->setFloatable(false);
     tbrMain->setGeometry(twipsRect(0, ToolBarTopPlace, 7050, 630));
 
-    lblGroup = makeLabel("lblGroup", QStringLiteral("Conversion &Group"), 3500, TopPlace.lblGroup);
+    lblGroup = makeLabel("lblGroup", tr("Conversion &Group"), 3500, TopPlace.lblGroup);
     lstGroup = makeList("lstGroup", twipsRect(3500, TopPlace.lstGroup, 3495, 1035));
-    lblType = makeLabel("lblType", QStringLiteral("Conversion &Type"), 3500, TopPlace.lblType);
+    lblType = makeLabel("lblType", tr("Conversion &Type"), 3500, TopPlace.lblType);
     lstType = makeList("lstType", twipsRect(3500, TopPlace.lstType, 3500, 2010));
     lblGroup->setBuddy(lstGroup);
     lblType->setBuddy(lstType);
@@ -119,7 +125,7 @@ void MainWindow::createPanel()
     txtInput = new InputBox(m_client);
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
     // Its unit, the caption of lblInput, is its description; see setCaption.
-    txtInput->setAccessibleName(QStringLiteral("Input"));
+    txtInput->setAccessibleName(tr("Input"));
     // Enter typed in the box calculates; a character the box refuses sounds the beep.
     connect(txtInput, &InputBox::calculateRequested, this, &MainWindow::calculate);
     connect(txtInput, &InputBox::refused, this, [this] { m_services.messages.beep(); });
@@ -128,7 +134,7 @@ void MainWindow::createPanel()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(810, 2100, 480, 480));
     Image1->setAccessibleName(QStringLiteral("Tralumet 95"));
-    Image1->setAccessibleDescription(QStringLiteral("The program's icon"));
+    Image1->setAccessibleDescription(tr("The program's icon"));
 
     lblResult = makeLabel("lblResult", QString(), 150, 2820);
     lblOutput = new ResultLabel(m_client);
@@ -142,6 +148,7 @@ void MainWindow::createPanel()
     sbrMain = new StatusBar(m_client);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setGeometry(twipsRect(0, ClientHeight - 315, ClientWidth, 315));
+    m_announcer = new Announcer(sbrMain);
 
     // Only the lists and the input box take the focus, in this order.
     for (QWidget* w : {static_cast<QWidget*>(lblGroup), static_cast<QWidget*>(lblType),
@@ -276,6 +283,8 @@ void MainWindow::groupChosen()
         // Emptying the type list is not a choice of type.
         const QSignalBlocker blocker(lstType);
         lstType->clear();
+        // An emptied list box starts again at its first row; Qt would keep the scroll position.
+        lstType->scrollToTop();
     }
     clear();
     const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));
@@ -320,24 +329,33 @@ void MainWindow::DoConversion(const convert::Conversion& conversion)
         break;
     case convert::Outcome::Result:
         setCaption(lblOutput, conversion.text);
+        announceResult();
         break;
     }
 }
 
+void MainWindow::announceResult()
+{
+    if (lblOutput->text().isEmpty())
+        return;
+    m_announcer->announce(lblResult->text().isEmpty()
+                              ? lblOutput->text()
+                              : tr("%1 %2", "a result, then its unit: 30.48 Centimeters")
+                                    .arg(lblOutput->text(), lblResult->text()));
+}
+
 void MainWindow::WarnNoType()
 {
-    m_services.messages.messageBox(QStringLiteral("Please select a conversion type."),
-                                   platform::style::Exclamation,
-                                   QStringLiteral("No Conversion Type"));
+    m_services.messages.messageBox(tr("Please select a conversion type."),
+                                   platform::style::Exclamation, tr("No Conversion Type"));
     clear();
 }
 
 void MainWindow::showInputError()
 {
-    m_services.messages.messageBox(
-        QStringLiteral("You have entered invalid data in the Input box.\r\n"
-                       "Please enter numbers, up to ten digits."),
-        platform::style::Critical, QStringLiteral("Input Error"));
+    m_services.messages.messageBox(tr("You have entered invalid data in the Input box.\r\n"
+                                      "Please enter numbers, up to ten digits."),
+                                   platform::style::Critical, tr("Input Error"));
     clear();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ namespace platform {
 class FramePlacement;
 }
 
+class Announcer;
 class InputBox;
 class ListBox;
 class QAction;
@@ -86,6 +88,8 @@ private:
     void WarnNoType();
     void showInputError();
     void setCaption(QLabel* label, const QString& text);
+    // A new result as a screen reader says it: the number, then its unit.
+    void announceResult();
 
     // The commands: run() carries out each one, isAllowed() is its own test.
     void run(Command command);
@@ -126,6 +130,8 @@ private:
     ResultLabel* lblOutput = nullptr;
     QToolBar* tbrMain = nullptr;
     StatusBar* sbrMain = nullptr;
+    // Says new results and what Copy and Paste did to a screen reader.
+    Announcer* m_announcer = nullptr;
     // Panels 3 and 4 of sbrMain, which owns them; they serve only to show and hide the two.
     QWidget* TimePanel = nullptr;
     QWidget* DatePanel = nullptr;

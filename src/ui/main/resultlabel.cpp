@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/resultlabel.h"
+
+#include "ui/accessibility/boundedtext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,8 +12,8 @@ namespace {
 
 // A label's own accessible object offers its caption only as its name. This one keeps the name
 // "Result" and offers the caption as read-only text, so the number stays readable under a name
-// that says what it is.
-class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// that says what it is. Its boundary queries are the bounded ones every text of the program has.
+class ResultAccessible : public QAccessibleWidget, public accessibility::BoundedText
 {
 public:
     explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText)
@@ -97,7 +100,7 @@ QAccessibleInterface* resultAccessible(const QString& className, QObject* object
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     QAccessible::installFactory(resultAccessible);
-    setAccessibleName(QStringLiteral("Result"));
+    setAccessibleName(tr("Result"));
     setTextFormat(Qt::PlainText);
 }
 

@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/optionsdialog.h"
 
 #include "external/calculator.h"
 #include "platform/x11/framecontrols.h"
 #include "ui/options/tabstrip.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabBar>
 
 OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
@@ -16,7 +19,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     : QDialog(parent), m_state(state), m_main(mainWindow), m_services(services)
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(QStringLiteral("Tralumet 95 Options"));
+    setWindowTitle(tr("Tralumet 95 Options"));
     // A fixed border and a title bar with no system menu, no close box and no other buttons; a
     // dialog with an owner stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -34,6 +37,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     // Filling ran the change handlers, which enabled Apply; nothing is pending yet.
     cmdApply->setEnabled(false);
     cmdOK->setFocus();
+    TitleBar::install(this, {});
 }
 
 void OptionsDialog::connectHandlers()
@@ -63,6 +67,16 @@ void OptionsDialog::connectHandlers()
     connect(txtPathName, &QLineEdit::textChanged, this, &OptionsDialog::txtPathNameChange);
     connect(cmdBrowse, &QPushButton::clicked, this, &OptionsDialog::cmdBrowseClick);
     connect(tabOpt->tabs(), &QTabBar::currentChanged, this, &OptionsDialog::tabOptClick);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous page, round at the ends, as
+    // a click on that page's tab does.
+    const auto turnPage = [this](int step) {
+        QTabBar* tabs = tabOpt->tabs();
+        tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [turnPage] { turnPage(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this),
+            &QShortcut::activated, this, [turnPage] { turnPage(-1); });
     connect(cmdApply, &QPushButton::clicked, this, &OptionsDialog::cmdApplyClick);
     connect(cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancelClick);

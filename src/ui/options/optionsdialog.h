@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/platform.h"
@@ -33,7 +34,6 @@ public:
     void reject() override;
 
 protected:
-    bool event(QEvent* event) override;
     // Tab and Shift+Tab go round the tab order, over the front page's controls only.
     bool focusNextPrevChild(bool next) override;
 
@@ -44,7 +44,6 @@ private:
     void setTabOrderOfControls();
     void placeControls();
     void placePages();
-    void fitOuterSize();
     bool isTabStop(const QWidget* control) const;
     bool isOnFrontPage(const QWidget* control) const;
     void keepFocusInSight();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the options dialog's controls stand and how the keyboard goes round them: the places in
 // twips, the creation of the controls, the tab order and the placing at opening.
 #include "ui/options/optionsdialog.h"
@@ -23,9 +24,16 @@ using platform::twipsToPixels;
 
 namespace {
 
-// The outer size of the dialog, frame included, in twips.
+// The outer size of the dialog, frame included, in twips, as measured on Windows 95, whose frame
+// for a fixed dialog with a caption is a border of 3 pixels on each side and a caption of
+// 19 pixels. The controls stand in the client area inside that frame; here it keeps that size
+// whatever frame the window manager draws around it.
 constexpr int OuterWidth = 4060;
 constexpr int OuterHeight = 3375;
+constexpr int FrameBorder = 45;
+constexpr int CaptionHeight = 285;
+constexpr int ClientWidth = OuterWidth - 2 * FrameBorder;
+constexpr int ClientHeight = OuterHeight - CaptionHeight - 2 * FrameBorder;
 // Where the dialog opens, from the main window's top-left corner, in twips.
 constexpr int OffsetLeft = 1500;
 constexpr int OffsetTop = 1000;
@@ -54,6 +62,13 @@ template<class W> W* onFrameEdge(W* widget)
     return widget;
 }
 
+// A caption set on two lines read as one: the lines joined by a space, or directly where the
+// first ends in a hyphen that breaks a word ("Windows-" and "Rechner").
+QString wholeCaption(const QString& first, const QString& second)
+{
+    return first.endsWith(QLatin1Char('-')) ? first + second : first + QLatin1Char(' ') + second;
+}
+
 } // namespace
 
 void OptionsDialog::createControls()
@@ -72,23 +87,21 @@ void OptionsDialog::createControls()
         const char* toolTip;
     };
     const Tab tabs[] = {
-        {"Status Bar", "Status", "Change Status Bar Options"},
-        {"ToolBar", "ToolBar", "Change ToolBar Options"},
-        {"Calculator", "Calculator", "Change Calculator Options"},
+        {QT_TR_NOOP("Status Bar"), "Status", QT_TR_NOOP("Change Status Bar Options")},
+        {QT_TR_NOOP("ToolBar"), "ToolBar", QT_TR_NOOP("Change ToolBar Options")},
+        {QT_TR_NOOP("Calculator"), "Calculator", QT_TR_NOOP("Change Calculator Options")},
     };
     for (const Tab& tab : tabs) {
-        const int index = tabOpt->tabs()->addTab(QString::fromLatin1(tab.caption));
+        const int index = tabOpt->tabs()->addTab(tr(tab.caption));
         tabOpt->tabs()->setTabData(index, QString::fromLatin1(tab.key));
-        tabOpt->tabs()->setTabToolTip(index, QString::fromLatin1(tab.toolTip));
+        tabOpt->tabs()->setTabToolTip(index, tr(tab.toolTip));
     }
     tabOpt->tabs()->setCurrentIndex(0);
 
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 45, 2625, 1200, 330);
+    cmdOK = place(new QPushButton(tr("OK"), this), "cmdOK", 45, 2625, 1200, 330);
     cmdOK->setDefault(true);
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", 1380, 2625,
-                      1200, 330);
-    cmdApply
-        = place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply", 2730, 2625, 1200, 330);
+    cmdCancel = place(new QPushButton(tr("Cancel"), this), "cmdCancel", 1380, 2625, 1200, 330);
+    cmdApply = place(new QPushButton(tr("Apply"), this), "cmdApply", 2730, 2625, 1200, 330);
 
     for (int i = 1; i <= 3; ++i) {
         auto* page = new QWidget(this);
@@ -99,57 +112,63 @@ void OptionsDialog::createControls()
     }
 
     fraSBopt = place(new QGroupBox(picTab[1]), "fraSBopt", 945, 60, 1875, 1860);
-    chkSBvis = onFrameEdge(place(new QCheckBox(QStringLiteral("Status Bar Visible"), fraSBopt),
-                                 "chkSBvis", 135, 0, 1530, 285));
-    chkSBdate = place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate", 135, 555,
-                      1335, 375);
-    chkSBtime = place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime", 135, 1230,
-                      1215, 285);
+    chkSBvis = onFrameEdge(
+        place(new QCheckBox(tr("Status Bar Visible"), fraSBopt), "chkSBvis", 135, 0, 1530, 285));
+    chkSBdate = place(new QCheckBox(tr("Show Date"), fraSBopt), "chkSBdate", 135, 555, 1335, 375);
+    chkSBtime = place(new QCheckBox(tr("Show Time"), fraSBopt), "chkSBtime", 135, 1230, 1215, 285);
 
     fraTBopt = place(new QGroupBox(picTab[2]), "fraTBopt", 945, 60, 1875, 1860);
-    chkTBvis = onFrameEdge(place(new QCheckBox(QStringLiteral("Tool Bar Visible"), fraTBopt),
-                                 "chkTBvis", 135, 0, 1395, 285));
-    optTBplace[1] = place(new QRadioButton(QStringLiteral("Tool Bar on Top"), fraTBopt),
-                          "optTBplace1", 135, 555, 1600, 285);
-    optTBplace[2] = place(new QRadioButton(QStringLiteral("Tool Bar on Bottom"), fraTBopt),
-                          "optTBplace2", 135, 1230, 1700, 285);
+    chkTBvis = onFrameEdge(
+        place(new QCheckBox(tr("Tool Bar Visible"), fraTBopt), "chkTBvis", 135, 0, 1395, 285));
+    optTBplace[1] = place(new QRadioButton(tr("Tool Bar on Top"), fraTBopt), "optTBplace1", 135,
+                          555, 1600, 285);
+    optTBplace[2] = place(new QRadioButton(tr("Tool Bar on Bottom"), fraTBopt), "optTBplace2", 135,
+                          1230, 1700, 285);
     optTBplace[1]->setChecked(true);
     m_placeGroup = new QButtonGroup(this);
     m_placeGroup->addButton(optTBplace[1], 1);
     m_placeGroup->addButton(optTBplace[2], 2);
 
     QWidget* calculatorPage = picTab[3];
-    optUseWinCalc = place(new QRadioButton(QStringLiteral("Use Windows"), calculatorPage),
-                          "optUseWinCalc", 120, 0, 1335, 255);
-    lblWinCalc = place(new QLabel(QStringLiteral("Calculator"), calculatorPage), "lblWinCalc", 390,
-                       240, 855, 255);
-    optUseApp = place(new QRadioButton(QStringLiteral("Use this"), calculatorPage), "optUseApp",
-                      1800, 0, 1335, 255);
-    lblApp = place(new QLabel(QStringLiteral("Application"), calculatorPage), "lblApp", 2085, 240,
-                   990, 255);
+    optUseWinCalc
+        = place(new QRadioButton(tr("Use Windows", "first line of: Use Windows Calculator"),
+                                 calculatorPage),
+                "optUseWinCalc", 120, 0, 1335, 255);
+    lblWinCalc = place(
+        new QLabel(tr("Calculator", "second line of: Use Windows Calculator"), calculatorPage),
+        "lblWinCalc", 390, 240, 855, 255);
+    optUseApp = place(
+        new QRadioButton(tr("Use this", "first line of: Use this Application"), calculatorPage),
+        "optUseApp", 1800, 0, 1335, 255);
+    lblApp = place(
+        new QLabel(tr("Application", "second line of: Use this Application"), calculatorPage),
+        "lblApp", 2085, 240, 990, 255);
+    // Each caption runs on in the label below it; a reader says it whole.
+    optUseWinCalc->setAccessibleName(wholeCaption(optUseWinCalc->text(), lblWinCalc->text()));
+    optUseApp->setAccessibleName(wholeCaption(optUseApp->text(), lblApp->text()));
     m_calculatorGroup = new QButtonGroup(this);
     m_calculatorGroup->addButton(optUseWinCalc);
     m_calculatorGroup->addButton(optUseApp);
 
-    fraCalc = place(new QGroupBox(QStringLiteral("Calculator"), calculatorPage), "fraCalc", 120,
-                    600, 1410, 1395);
-    optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraCalc), "optStyle0", 225,
-                        345, 1050, 285);
-    optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraCalc), "optStyle1", 225,
-                        825, 1050, 255);
+    fraCalc
+        = place(new QGroupBox(tr("Calculator"), calculatorPage), "fraCalc", 120, 600, 1410, 1395);
+    optStyle[0]
+        = place(new QRadioButton(tr("Scientific"), fraCalc), "optStyle0", 225, 345, 1050, 285);
+    optStyle[1]
+        = place(new QRadioButton(tr("Standard"), fraCalc), "optStyle1", 225, 825, 1050, 255);
     optStyle[1]->setChecked(true);
     m_styleGroup = new QButtonGroup(this);
     m_styleGroup->addButton(optStyle[0], 0);
     m_styleGroup->addButton(optStyle[1], 1);
 
-    lblTextPath = place(new QLabel(QStringLiteral("Path:"), calculatorPage), "lblTextPath", 1830,
-                        720, 525, 255);
+    lblTextPath
+        = place(new QLabel(tr("Path:"), calculatorPage), "lblTextPath", 1830, 720, 525, 255);
     txtPathName = place(new QLineEdit(calculatorPage), "txtPathName", 1830, 945, 1905, 360);
     txtPathName->setEnabled(false);
     // The caption beside the box names it for a screen reader, as it does for the eye.
-    txtPathName->setAccessibleName(QStringLiteral("Path"));
-    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), calculatorPage), "cmdBrowse",
-                      2640, 1425, 1065, 360);
+    txtPathName->setAccessibleName(tr("Path"));
+    cmdBrowse = place(new QPushButton(tr("Browse..."), calculatorPage), "cmdBrowse", 2640, 1425,
+                      1065, 360);
     cmdBrowse->setEnabled(false);
 }
 
@@ -180,15 +199,33 @@ void OptionsDialog::fitCaptions()
 
     QFont captionFont = QApplication::font();
     captionFont.setPointSize(8);
-    for (int stretch = 100; stretch > 50; --stretch) {
+    const auto fitsAt = [&](int stretch) {
         captionFont.setStretch(stretch);
         const QFontMetrics metrics(captionFont);
-        const bool fits = std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
             return metrics.horizontalAdvance(c.text) <= c.room;
         });
-        if (fits)
-            break;
+    };
+    // The widest stretch from 100 down to 51 at which every caption fits, else 51. Each stretch
+    // tried loads a face of its own, which is slow, so the search starts where the widths at 100
+    // say it must end and steps from there: a narrower stretch never makes a caption wider.
+    int stretch = 100;
+    if (!fitsAt(stretch)) {
+        const QFontMetrics full(captionFont);
+        double scale = 1;
+        for (const Caption& c : std::as_const(captions)) {
+            if (const int width = full.horizontalAdvance(c.text); width > c.room)
+                scale = std::min(scale, double(c.room) / width);
+        }
+        stretch = std::clamp(int(100 * scale), 51, 99);
+        if (fitsAt(stretch)) {
+            while (stretch < 99 && fitsAt(stretch + 1))
+                ++stretch;
+        } else {
+            while (stretch > 51 && !fitsAt(--stretch)) { }
+        }
     }
+    captionFont.setStretch(stretch);
     setFont(captionFont);
 }
 
@@ -264,7 +301,7 @@ void OptionsDialog::placeControls()
     // The position is used as it is, even where part of the dialog then lies off the screen.
     const QPoint mainTopLeft = m_main.topLeftTwips();
     move(twipsToPixels(mainTopLeft.x() + OffsetLeft), twipsToPixels(mainTopLeft.y() + OffsetTop));
-    fitOuterSize();
+    setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
     tabOpt->setGeometry(twipsRect(30, 30, 3900, 2500));
     placePages();
     picTab[1]->raise();
@@ -284,24 +321,4 @@ void OptionsDialog::placePages()
         // frame and the buttons below it, and is not shown.
         page->setMask(client.intersected(page->geometry()).translated(-page->pos()));
     }
-}
-
-void OptionsDialog::fitOuterSize()
-{
-    // The window system adds its frame around the size we set; the frame counts in the outer
-    // size. Before the window is shown, and where there is no frame, the margins are nil.
-    const QSize outer = platform::twipsSize(OuterWidth, OuterHeight);
-    const QSize margins = frameGeometry().size() - geometry().size();
-    const QSize inner = outer - margins;
-    if (size() != inner || minimumSize() != inner || maximumSize() != inner)
-        setFixedSize(inner);
-}
-
-bool OptionsDialog::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    // The frame becomes known only once the window system has framed the shown window.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        fitOuterSize();
-    return result;
 }

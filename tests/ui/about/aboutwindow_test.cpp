@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: its place beside the main window, its contents, and the keys that close it.
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document in the states the help viewer tests leave out: each is reported once, names
 // the file, opens no window, and none of them blocks. And a document that names images and style
 // sheets outside its folder, or ones that are no regular file: the page shows without them.
@@ -7,12 +8,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <QtEndian>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -147,6 +151,9 @@ struct Shown
 {
     bool finished = false;
     QString line;
+    // The most the viewer's process held at once.
+    qint64 memoryKb = 0;
+    qint64 ms = 0;
 };
 
 // The viewer in a process of its own, ended if it does not finish within the bound.
@@ -157,14 +164,20 @@ Shown showInProbe(const QString& document)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
     probe.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
     probe.start(QStringLiteral(HELP_PROBE), {document});
     Shown shown;
     shown.finished = probe.waitForFinished(probeLimitMs) && probe.exitCode() == 0;
+    shown.ms = timer.elapsed();
     if (!shown.finished) {
         probe.kill();
         probe.waitForFinished(probeLimitMs);
     }
-    shown.line = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    const QStringList lines
+        = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split('\n');
+    shown.line = lines.value(0).trimmed();
+    shown.memoryKb = lines.value(1).section(' ', 1).toLongLong();
     return shown;
 }
 
@@ -279,6 +292,138 @@ TEST(HelpDocumentReach, ADocumentOverTheSizeBoundIsReportedAndNotRead)
         << shown.line.toStdString();
     EXPECT_TRUE(shown.line.endsWith(QStringLiteral("The file is too large.")))
         << shown.line.toStdString();
+}
+
+// A PNG of `width` × `height` pixels of one colour, one bit a pixel: a small file that declares
+// as many pixels as it likes.
+QByteArray onePlainColourPng(int width, int height, QRgb colour)
+{
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xffffffffu;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, 0);
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray typed = type + data;
+        return bigEndian(quint32(data.size())) + typed + bigEndian(crc(typed));
+    };
+    const QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height))
+        + QByteArray("\x01\x03\x00\x00\x00", 5); // one bit, a palette
+    QByteArray palette;
+    palette += char(qRed(colour));
+    palette += char(qGreen(colour));
+    palette += char(qBlue(colour));
+    // Each row: no filter, then every pixel the palette's first colour.
+    const QByteArray rows = QByteArray(1 + (width + 7) / 8, 0).repeated(height);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("PLTE", palette)
+        + chunk("IDAT", qCompress(rows, 9).mid(4)) + chunk("IEND", {});
+}
+
+// The shapes of document that once held the viewer for seconds or minutes, or took gigabytes:
+// each shows within the bound of a process and a modest memory, or is refused with its reason.
+TEST(HelpDocumentBounds, EachShapeShowsInTimeOrIsRefusedWithItsReason)
+{
+    const QByteArray head
+        = "<html><body><h1><a name=\"contents\">Contents</a></h1><p>Help text</p>";
+    const QByteArray tail = "</body></html>";
+    // What the document holds besides, up to the bound.
+    const qint64 room = HelpBrowser::MaxDocumentBytes - head.size() - tail.size();
+    // Nearly the bound's size in all.
+    const auto filling = [&](const QByteArray& open, const QByteArray& close) {
+        const qint64 count = (room - 1) / (open.size() + close.size());
+        return open.repeated(count) + "x" + close.repeated(count);
+    };
+    const auto pictures = [](int count, const QByteArray& name, bool queries) {
+        QByteArray images;
+        for (int i = 0; i < count; ++i)
+            images += "<img src=\"" + name + (queries ? "?" + QByteArray::number(i) : "") + "\">";
+        return images;
+    };
+    const QByteArray tooLarge = "The file is too large.";
+    const QByteArray tooDeep = "Its tables are nested too deeply to be shown.";
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+        // The picture the document names, and its pixels.
+        QSize picture;
+        const char* refused; // the reason, or null when it shows
+        // Green pixels are to be seen: the pictures were decoded and drawn.
+        bool green = false;
+    } cases[] = {
+        {"4 MiB of one long word", "<p>" + QByteArray(4 << 20, 'x') + "</p>", {}, tooLarge},
+        {"one long word as large as the bound allows",
+         "<p>" + QByteArray(room - 7, 'x') + "</p>",
+         {},
+         nullptr},
+        {"4 MiB of blocks nested in blocks", QByteArray("<div>").repeated(400000), {}, tooLarge},
+        {"blocks nested in blocks as large as the bound allows",
+         filling("<div>", "</div>"),
+         {},
+         nullptr},
+        {"lists nested in lists as large as the bound allows",
+         filling("<ul><li>", "</li></ul>"),
+         {},
+         nullptr},
+        {"thirty tables nested in each other",
+         QByteArray("<table><tr><td>").repeated(30) + "x"
+             + QByteArray("</td></tr></table>").repeated(30),
+         {},
+         tooDeep},
+        {"tables nested as deep as allowed",
+         QByteArray("<TABLE><tr><td>").repeated(HelpBrowser::MaxTableDepth) + "x"
+             + QByteArray("</td></tr></table>").repeated(HelpBrowser::MaxTableDepth),
+         {},
+         nullptr},
+        {"40 addresses of a picture of 5000 × 5000 pixels, each with a query of its own",
+         pictures(40, "big.png", true),
+         {5000, 5000},
+         nullptr},
+        {"40 addresses of a picture of 2000 × 2000 pixels, each with a query of its own",
+         pictures(40, "big.png", true),
+         {2000, 2000},
+         nullptr},
+        {"20,000 small pictures", pictures(20000, "small.png", false), {4, 4}, tooLarge},
+        {"as many small pictures as the bound allows, each address with a query of its own",
+         pictures(int(room / 26), "small.png", true),
+         {4, 4},
+         nullptr,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(writeFile(folder.filePath(HelpFile), head + c.body + tail));
+        if (c.picture.isValid()) {
+            const QString name = c.picture.width() > 100 ? "big.png" : "small.png";
+            ASSERT_TRUE(writeFile(
+                folder.filePath(name),
+                onePlainColourPng(c.picture.width(), c.picture.height(), qRgb(0, 255, 0))));
+        }
+        const Shown shown = showInProbe(folder.filePath(HelpFile));
+        EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
+        if (c.refused) {
+            EXPECT_TRUE(shown.line.startsWith("not shown Cannot read the help file"))
+                << shown.line.toStdString();
+            EXPECT_TRUE(shown.line.endsWith(QLatin1String(c.refused))) << shown.line.toStdString();
+        } else {
+            EXPECT_TRUE(shown.line.startsWith("shown 1 ")) << shown.line.toStdString();
+            EXPECT_EQ(shown.line.section(' ', 4).toInt() > 0, c.green) << shown.line.toStdString();
+        }
+        // Qt's own share is some 30 MB; a picture of 2000 × 2000 pixels takes 16 MB once.
+        EXPECT_LT(shown.memoryKb, 200 * 1024);
+        std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.what, shown.ms,
+                    shown.memoryKb / 1024);
+    }
 }
 
 } // namespace

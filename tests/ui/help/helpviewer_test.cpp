@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real help viewer with the real help document.
 #include "convert/catalogue.h"
 #include "fakes/fakeplatform.h"
 #include "platform/qtmessagebox.h"
 #include "platform/stringtable.h"
+#include "support/printers.h"
 #include "ui/help/helpviewer.h"
 #include "ui/help/helpviewerengine.h"
 
@@ -20,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,7 @@ struct Link
 {
     QString page; // the page it stands on
     QString href;
+    int position; // of its first character in the document
 };
 
 struct DocumentAnchors
@@ -62,7 +66,7 @@ DocumentAnchors anchorsOf(const QTextDocument& document)
             if (!href.isEmpty()
                 && (found.links.isEmpty() || found.links.last().href != href
                     || found.links.last().page != page))
-                found.links.push_back({page, href});
+                found.links.push_back({page, href, it.fragment().position()});
         }
     }
     return found;
@@ -96,12 +100,12 @@ QMap<QString, QStringList> tableRows(const QTextDocument& document)
     return rows;
 }
 
-bool contentsHeadingInView(const QTextBrowser& browser)
+bool headingInView(const QTextBrowser& browser, const QString& anchor)
 {
     const QTextDocument& document = *browser.document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().anchorNames().contains(QStringLiteral("contents"))) {
+            if (it.fragment().charFormat().anchorNames().contains(anchor)) {
                 QTextCursor cursor(block);
                 cursor.setPosition(it.fragment().position());
                 return browser.viewport()->rect().contains(browser.cursorRect(cursor));
@@ -109,6 +113,23 @@ bool contentsHeadingInView(const QTextBrowser& browser)
         }
     }
     return false;
+}
+
+bool contentsHeadingInView(const QTextBrowser& browser)
+{
+    return headingInView(browser, QStringLiteral("contents"));
+}
+
+// Scrolls the link at `position` into sight and clicks its second character with the mouse.
+void clickLink(QTextBrowser* browser, int position)
+{
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position + 1);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    const QRect caret = browser->cursorRect(cursor);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                      QPoint(caret.right() + 2, caret.center().y()));
 }
 
 // Presses OK on the next message box that appears, after noting what it showed.
@@ -209,9 +230,10 @@ TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksB
             inContents += target;
         if (target == QLatin1String("contents"))
             linkingBack += link.page;
-        // Following it shows that page.
-        emit browser->anchorClicked(QUrl(link.href));
+        // Clicking it shows that page.
+        clickLink(browser, link.position);
         EXPECT_EQ(browser->source().fragment(), target);
+        EXPECT_TRUE(headingInView(*browser, target));
     }
     for (const QString& page : anchors.pages.mid(1)) {
         SCOPED_TRACE(page.toStdString());
@@ -230,6 +252,82 @@ TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksB
     ASSERT_TRUE(forward->isEnabled());
     forward->click();
     EXPECT_EQ(browser->source().fragment(), last);
+}
+
+TEST_F(HelpViewerTest, AClickOnALinkAndEnterOnAFocusedOneMoveThePageBackComesBack)
+{
+    InProgramFolder inProgramFolder;
+    HelpViewerEngine engine(messages);
+    engine.winHelp(&owner, HelpFile, 3);
+    HelpViewer* viewer = engine.viewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* browser = viewer->browser();
+    auto* back = viewer->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* forward = viewer->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    ASSERT_TRUE(back && forward);
+    // Freshly open at the contents: nowhere to go back or forward to.
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    const QVector<Link> links = anchorsOf(*browser->document()).links;
+    const auto shortcuts = std::find_if(links.cbegin(), links.cend(), [](const Link& l) {
+        return l.page == QLatin1String("contents") && l.href == QLatin1String("#shortcuts");
+    });
+    ASSERT_NE(shortcuts, links.cend());
+
+    clickLink(browser, shortcuts->position);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("shortcuts"));
+    EXPECT_TRUE(headingInView(*browser, QStringLiteral("shortcuts")));
+    EXPECT_FALSE(contentsHeadingInView(*browser));
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
+    EXPECT_TRUE(contentsHeadingInView(*browser));
+
+    // Tab goes from link to link of the page; Enter follows the one it is on.
+    browser->setFocus(Qt::TabFocusReason);
+    browser->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < links.size() && browser->textCursor().selectedText() != "Shortcut keys";
+         ++i)
+        QTest::keyClick(browser, Qt::Key_Tab);
+    ASSERT_EQ(browser->textCursor().selectedText(), QStringLiteral("Shortcut keys"));
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("shortcuts"));
+    EXPECT_TRUE(headingInView(*browser, QStringLiteral("shortcuts")));
+}
+
+TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
+{
+    QTemporaryDir folder;
+    const auto write = [](const QString& path, const QByteArray& html) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    };
+    write(folder.filePath(HelpFile),
+          "<h1><a name=\"contents\">Help</a></h1><p><a href=\"other.html#x\">other</a> "
+          "<a href=\"https://example.org/#x\">web</a> <a href=\"#end\">end</a></p>"
+          "<h2><a name=\"end\">End</a></h2>");
+    write(folder.filePath(QStringLiteral("other.html")), "<a name=\"x\">Other</a>");
+    HelpViewerEngine engine(messages, {folder.path()});
+    engine.winHelp(&owner, HelpFile, 3);
+    ASSERT_NE(engine.viewer(), nullptr);
+    QTextBrowser* browser = engine.viewer()->browser();
+    const QUrl contents = browser->source();
+    const QVector<Link> links = anchorsOf(*browser->document()).links;
+    ASSERT_EQ(links.size(), 3);
+
+    for (const Link& link : links.mid(0, 2)) {
+        SCOPED_TRACE(link.href.toStdString());
+        clickLink(browser, link.position);
+        EXPECT_EQ(browser->source(), contents);
+    }
+    clickLink(browser, links.at(2).position);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("end"));
+    EXPECT_EQ(browser->source().adjusted(QUrl::RemoveFragment),
+              contents.adjusted(QUrl::RemoveFragment));
 }
 
 TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)

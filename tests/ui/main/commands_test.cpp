@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command layer driven as a user does: menus, toolbar, popup, keys, clipboard.
 #include "convert/catalogue.h"
 #include "convert/format.h"

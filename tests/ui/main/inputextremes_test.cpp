@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of every shape put into the input box as a paste does, then Enter, in every conversion
 // type: the program goes on, and the result is digits, a sign and a separator at most.
 #include "convert/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/mainwindowfixture.h"
 
 #include "ui/main/statusbar.h"
@@ -103,8 +104,12 @@ TEST_F(LayoutTest, StatusBarPanels)
     EXPECT_TRUE(shownTime == QLocale().toString(now, QLocale::ShortFormat)
                 || shownTime == QLocale().toString(now.addSecs(-1), QLocale::ShortFormat))
         << shownTime.toStdString();
+    // The C locale's own short date is too wide for its panel; there it is the C library's.
+    const QLocale locale;
     EXPECT_EQ(bar->panel(4)->text(),
-              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+              locale.language() == QLocale::C
+                  ? QDate::currentDate().toString(QStringLiteral("MM/dd/yy"))
+                  : locale.toString(QDate::currentDate(), QLocale::ShortFormat));
 
     // Hidden time and date panels leave their room to the spring panel; the status bar's own
     // visibility does not change them.

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists answer the mouse and the keyboard as list boxes do: every left click on a row is a
 // choice, a right press is none, and a click never leaves a list with nothing selected.
 #include "support/mainwindowfixture.h"
 
 #include <QMenu>
+#include <QScrollBar>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -31,6 +34,13 @@ protected:
         const QList<QListWidgetItem*> selected = l->selectedItems();
         return selected.isEmpty() ? -1 : l->row(selected.first());
     }
+
+    // The mouse as the window system delivers it, through the window, to what lies under it.
+    QPoint inWindow(const QListWidget* l, QPoint rowPoint) const
+    {
+        return l->viewport()->mapTo(window.get(), rowPoint);
+    }
+    QWindow* screenWindow() const { return window->windowHandle(); }
 };
 
 TEST_F(ListsTest, ClickingTheChosenTypeAgainClearsAndFocusesTheInput)
@@ -70,7 +80,7 @@ TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
     }
 }
 
-TEST_F(ListsTest, OtherButtonsChangeNothingInTheLists)
+TEST_F(ListsTest, OtherButtonsChangeNothingInTheListsNotEvenTheFocus)
 {
     struct Case
     {
@@ -91,13 +101,14 @@ TEST_F(ListsTest, OtherButtonsChangeNothingInTheLists)
         SCOPED_TRACE(std::string(c.list) + " row " + std::to_string(c.row) + " button "
                      + std::to_string(int(c.button)));
         QListWidget* l = list(c.list);
-        QWidget* viewport = l->viewport();
-        const QPoint at = rowCenter(l, c.row);
-        const QPoint below = rowCenter(l, c.row + 1);
-        QTest::mousePress(viewport, c.button, {}, at);
-        QTest::mouseMove(viewport, below);
-        QTest::mouseRelease(viewport, c.button, {}, below);
-        QTest::mouseDClick(viewport, c.button, {}, at);
+        const QPoint at = inWindow(l, rowCenter(l, c.row));
+        const QPoint below = inWindow(l, rowCenter(l, c.row + 1));
+        QTest::mousePress(screenWindow(), c.button, {}, at);
+        QTest::mouseMove(screenWindow(), below);
+        QTest::mouseRelease(screenWindow(), c.button, {}, below);
+        QTest::mouseDClick(screenWindow(), c.button, {}, at);
+        // Digits typed next still go into the box.
+        EXPECT_EQ(QApplication::focusWidget(), input());
         EXPECT_EQ(selectedRow(list("lstGroup")), 1);
         EXPECT_EQ(selectedRow(list("lstType")), 5);
         EXPECT_EQ(list("lstType")->count(), 12);
@@ -106,6 +117,88 @@ TEST_F(ListsTest, OtherButtonsChangeNothingInTheLists)
         // The lists are controls of their own, not the window's surface.
         EXPECT_FALSE(popup->isVisible());
         popup->hide();
+    }
+
+    // The left button takes the focus into a list, wherever it presses it. The first click on
+    // the chosen type clears the input and result and puts the focus into the box; with nothing
+    // left to clear, the second leaves it in the list.
+    QListWidget* types = list("lstType");
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, inWindow(types, rowCenter(types, 5)));
+    EXPECT_EQ(QApplication::focusWidget(), types);
+    input()->setFocus();
+    QTest::mouseClick(screenWindow(), Qt::LeftButton, {},
+                      types->mapTo(window.get(), QPoint(1, types->height() / 2)));
+    EXPECT_EQ(QApplication::focusWidget(), types) << "a press on the list's frame";
+    input()->setFocus();
+    QScrollBar* scrollBar = types->verticalScrollBar();
+    ASSERT_TRUE(scrollBar->isVisible());
+    QTest::mouseClick(screenWindow(), Qt::LeftButton, {},
+                      scrollBar->mapTo(window.get(), scrollBar->rect().center()));
+    EXPECT_EQ(QApplication::focusWidget(), types) << "a press on its scroll bar";
+}
+
+TEST_F(ListsTest, ARefilledTypeListShowsItsFirstRow)
+{
+    struct Case
+    {
+        const char* name;
+        int group; // chosen after the end of Area Conversions' types was scrolled to
+    };
+    const Case cases[] = {{"another group", 1}, {"the same group again", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseType(0, 0);
+        QListWidget* types = list("lstType");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_End);
+        ASSERT_EQ(selectedRow(types), types->count() - 1);
+        QApplication::processEvents();
+        ASSERT_GT(types->verticalScrollBar()->value(), 0) << "all the types fit: nothing to see";
+
+        choose("lstGroup", c.group);
+        QApplication::processEvents();
+        EXPECT_EQ(types->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(types->viewport()->rect().contains(types->visualItemRect(types->item(0))));
+    }
+}
+
+TEST_F(ListsTest, AKeyThatStaysOnTheCurrentRowOfAListWithNothingSelectedSelectsIt)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+    };
+    // The focus arriving makes the first row current without selecting it; these keys then
+    // go nowhere else.
+    const Case cases[] = {{"Home", Qt::Key_Home}, {"Up", Qt::Key_Up}, {"Page Up", Qt::Key_PageUp}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        open();
+        QListWidget* groups = list("lstGroup");
+        ASSERT_EQ(QApplication::focusWidget(), groups);
+        ASSERT_EQ(selectedRow(groups), -1);
+        QTest::keyClick(groups, c.key);
+        EXPECT_EQ(selectedRow(groups), 0);
+        EXPECT_EQ(window->convType(), 100);
+
+        // A freshly filled type list, reached by Tab.
+        QTest::keyClick(groups, Qt::Key_Down);
+        ASSERT_EQ(window->convType(), 200);
+        QTest::keyClick(groups, Qt::Key_Tab);
+        QListWidget* types = list("lstType");
+        ASSERT_EQ(QApplication::focusWidget(), types);
+        ASSERT_EQ(selectedRow(types), -1);
+        QTest::keyClick(types, c.key);
+        EXPECT_EQ(selectedRow(types), 0);
+        EXPECT_EQ(caption("lblInput"), QStringLiteral("Feet"));
+        EXPECT_EQ(caption("lblResult"), QStringLiteral("Meters"));
+        EXPECT_TRUE(input()->isEnabled());
+        QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_EQ(selectedRow(types), 1);
+        EXPECT_EQ(caption("lblResult"), QStringLiteral("Centimeters"));
     }
 }
 

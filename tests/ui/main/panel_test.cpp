@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/mainwindowfixture.h"
 
 #include <QAccessible>
@@ -84,19 +85,25 @@ TEST_F(MainWindowTest, ChoosingAGroupListsItsTypes)
     EXPECT_EQ(types->count(), 2);
 }
 
-TEST_F(MainWindowTest, InchesToCentimetersOnEnter)
+TEST_F(MainWindowTest, InchesToCentimetersOnEnterWhichAlsoBeeps)
 {
     chooseType(1, 5);
     EXPECT_EQ(caption("lblInput"), QStringLiteral("Inches"));
     EXPECT_EQ(caption("lblResult"), QStringLiteral("Centimeters"));
     ASSERT_TRUE(input()->isEnabled());
     input()->setFocus();
-    QTest::keyClicks(input(), QStringLiteral("12"));
-    QTest::keyClick(input(), Qt::Key_Return);
-    EXPECT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
-    EXPECT_EQ(input()->text(), QStringLiteral("12"));
-    EXPECT_DOUBLE_EQ(window->userInput(), 12);
-    EXPECT_EQ(fake.messages.beeps, 0);
+    // Enter is refused by the input filter like any other character, and calculates as well.
+    int beeps = 0;
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(int(enter));
+        QTest::keyClicks(input(), QStringLiteral("12"));
+        QTest::keyClick(input(), enter);
+        EXPECT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
+        EXPECT_EQ(input()->text(), QStringLiteral("12"));
+        EXPECT_DOUBLE_EQ(window->userInput(), 12);
+        EXPECT_EQ(fake.messages.beeps, ++beeps);
+        input()->clear();
+    }
     EXPECT_TRUE(fake.messages.calls.isEmpty());
 }
 
@@ -146,7 +153,8 @@ TEST_F(MainWindowTest, CommaLocaleTypesAndShowsItsSeparator)
     QTest::keyClicks(input(), QStringLiteral("2.5"));
     QTest::keyClick(input(), Qt::Key_Return);
     EXPECT_EQ(caption("lblOutput"), QStringLiteral(",762"));
-    EXPECT_EQ(fake.messages.beeps, 0);
+    // The two Enters, and no character of the numbers.
+    EXPECT_EQ(fake.messages.beeps, 2);
     QLocale::setDefault(QLocale::c());
 }
 

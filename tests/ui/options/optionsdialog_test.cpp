@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog over the real main window, with the fake platform.
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
@@ -164,11 +165,15 @@ TEST_F(OptionsDialogTest, WindowIsACaptionedFixedDialogBesideTheMainWindow)
             EXPECT_FALSE(flags.testFlag(absent)) << int(absent);
         EXPECT_EQ(d.parentWidget(), main.get());
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        // Placed in twips from the main window's corner, then rounded to pixels once.
+        // Placed in twips from the main window's corner, then rounded to pixels once. The outer
+        // size of 4060 by 3375 less a frame of 45 on each side and a caption of 285 leaves the
+        // client area, whatever frame the window system draws (none here).
         const QPoint mainTwips = main->topLeftTwips();
-        EXPECT_EQ(d.frameGeometry(),
-                  QRect(platform::twipsPoint(mainTwips.x() + 1500, mainTwips.y() + 1000),
-                        platform::twipsSize(4060, 3375)));
+        EXPECT_EQ(d.frameGeometry().topLeft(),
+                  platform::twipsPoint(mainTwips.x() + 1500, mainTwips.y() + 1000));
+        EXPECT_EQ(d.size(), platform::twipsSize(3970, 3000));
+        // The buttons' row, the lowest and rightmost controls, lies inside it.
+        EXPECT_TRUE(d.rect().contains(button("cmdApply")->geometry()));
         EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         EXPECT_EQ(d.font().pointSize(), 8);
         EXPECT_EQ(d.font().family(), QApplication::font().family());
@@ -404,6 +409,70 @@ TEST_F(OptionsDialogTest, AClickOnATabTakesTheFocusOffTheHiddenPage)
     // Space now acts on the row of tabs, never on the box that went out of sight.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(check("chkSBdate")->isChecked(), dateBefore);
+}
+
+TEST_F(OptionsDialogTest, CtrlTabAndCtrlShiftTabTurnThePagesAsAClickOnTheTabDoes)
+{
+    struct Case
+    {
+        const char* name;
+        int fromTab;
+        const char* focus; // where the focus is when the keys are pressed
+        bool previous; // Ctrl+Shift+Tab
+        int toTab;
+    };
+    const Case cases[] = {
+        {"next, from OK", 0, "cmdOK", false, 1},
+        {"next, from a box of the page", 0, "chkSBvis", false, 1},
+        {"next from the last page, round to the first", 2, "optStyle1", false, 0},
+        {"previous from the first page, round to the last", 0, "cmdCancel", true, 2},
+        {"previous, from the row of tabs", 1, "tabOpt", true, 0},
+        {"previous, from a button of the page", 1, "optTBplace1", true, 0},
+    };
+    // What the dialog shows afterwards: the tab, the page in front, the focus, Apply and the
+    // change made before, applied or not.
+    const auto outcome = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        const QString focusName = !focus    ? QStringLiteral("(none)")
+            : qobject_cast<QTabBar*>(focus) ? focus->parentWidget()->objectName()
+                                            : focus->objectName();
+        return QStringLiteral("tab %1, %2 in front, focus on %3, Apply %4, time %5")
+            .arg(tabs()->currentIndex())
+            .arg(frontPage(), focusName,
+                 button("cmdApply")->isEnabled() ? QStringLiteral("enabled")
+                                                 : QStringLiteral("disabled"),
+                 state.settings.ShowTime ? QStringLiteral("shown") : QStringLiteral("hidden"))
+            .toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string byClick;
+        for (bool byKeys : {false, true}) {
+            state.settings.ShowTime = True;
+            OptionsDialog& d = open();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            selectTab(c.fromTab);
+            // A change not yet applied.
+            click(check("chkSBtime"));
+            ASSERT_TRUE(button("cmdApply")->isEnabled());
+            control(c.focus)->setFocus(Qt::TabFocusReason);
+            if (!byKeys)
+                selectTab(c.toTab);
+            else if (c.previous)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(tabs()->currentIndex(), c.toTab) << (byKeys ? "keys" : "click");
+            EXPECT_EQ(frontPage(), QStringLiteral("picTab%1").arg(c.toTab + 1));
+            if (byKeys)
+                EXPECT_EQ(outcome(), byClick);
+            else
+                byClick = outcome();
+            d.close();
+        }
+    }
 }
 
 struct OpeningCase

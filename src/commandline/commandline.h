@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace commandline {
+
+// What a program says of itself on its command line.
+struct About
+{
+    QString command; // as installed: "tralumet95"
+    QString name; // as --version names it: "Tralumet 95"
+    QString description; // one line for --help
+};
+
+// The status of a command line that could not be read.
+inline constexpr int UsageError = 2;
+
+// Answers --help and --version and refuses an unknown option, before the program connects to a
+// display: both answers must come on a machine without one. Qt's own options (-platform,
+// -display, -style, ...) are left for the application object, and any other argument is ignored.
+// Gives the exit status when the program is to end now, nothing when it is to start.
+std::optional<int> answer(int argc, char* argv[], const About& about);
+
+} // namespace commandline

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+// The time of day, and one alarm on it. The alarm rings once its moment has come, and also at
+// once whenever the time of day may have moved other than by running on: the clock was set, the
+// machine woke from sleep, or the time zone changed. A ring means "read the time again".
+class WallClock : public QObject
+{
+    Q_OBJECT
+public:
+    virtual QDateTime now() const = 0;
+    // Replaces the alarm with one at `when`.
+    virtual void ringAt(const QDateTime& when) = 0;
+    // No alarm until the next ringAt.
+    virtual void stop() = 0;
+
+signals:
+    void rang();
+};
+
+// The system's clock in the local time zone: the zone file `zoneFile` is watched for a new zone
+// while an alarm is set (it stands for /etc/localtime, which a test cannot change).
+std::unique_ptr<WallClock> systemWallClock(const QString& zoneFile
+                                           = QStringLiteral("/etc/localtime"));
+
+} // namespace platform

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What Orca says as a blind user works the program by keyboard: each case a table of keys and the
+// words spoken after them, on a desktop of its own with Orca reading it.
+#include "desktoptest.h"
+#include "orca.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace systemtest;
+
+namespace {
+
+// One row of a case: what the user does, and what Orca must say after it.
+struct Step
+{
+    // Keys as Desktop::pressKeys takes them ("Down", "ctrl+p"); "type:12" types a text; ""
+    // does nothing (the start).
+    QString keys;
+    // Spoken in this order, each within one utterance.
+    QStringList said;
+    // Never spoken from this row to the end of the case.
+    QStringList never = {};
+};
+
+struct Case
+{
+    std::string name;
+    // Orca runs before the program starts; otherwise the program runs first and Orca starts later.
+    bool orcaFirst;
+    std::vector<Step> steps;
+    // Spoken exactly once in the whole case.
+    QStringList once = {};
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// The start with Orca running, and Length and Inches to Centimeters chosen by the arrow keys.
+const std::vector<Step> start {
+    {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items"}},
+};
+const std::vector<Step> inchesToCentimeters = start
+    + std::vector<Step> {
+        {"Down", {"Length Conversions"}},    {"Tab", {"Conversion Type", "List with 12 items"}},
+        {"Down", {"Feet to Centimeters"}},   {"Down", {"Meters to Feet"}},
+        {"Down", {"Meters to Inches"}},      {"Down", {"Inches to Millimeters"}},
+        {"Down", {"Inches to Centimeters"}}, {"Tab", {"Input text", "Inches"}},
+    };
+const std::vector<Step> twelveInches = inchesToCentimeters
+    + std::vector<Step> {
+        {"type:12", {"1", "2"}},
+        {"Return", {"30.48 Centimeters"}},
+    };
+
+const Case cases[] = {
+    {"StartSaysTheWindowAndTheFocusedList", true, start},
+    {"ChoosingAGroupAndATypeByKeyboard", true, inchesToCentimeters},
+    {"TypingANumberAndEnterSaysTheResultAndItsUnit",
+     true,
+     twelveInches,
+     {"30.48 Centimeters"}},
+    // A new type clears input and result without a word about them.
+    {"ASecondResultAfterANewType",
+     true,
+     twelveInches
+         + std::vector<Step> {
+             {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
+             {"Up", {"Inches to Millimeters"}, {"30.48"}},
+             {"type:5", {"5"}},
+             {"Return", {"127. Millimeters"}},
+         },
+     {"30.48 Centimeters", "127. Millimeters"}},
+    {"CopySaysWhatItCopied",
+     true,
+     twelveInches + std::vector<Step> {{"ctrl+p", {"Copied 30.48"}}},
+     {"Copied 30.48"}},
+    // Clear says nothing of the result it clears.
+    {"PasteSaysWhatItPasted",
+     true,
+     twelveInches
+         + std::vector<Step> {
+             {"ctrl+p", {"Copied 30.48"}},
+             {"ctrl+l", {}, {"30.48 Centimeters"}},
+             {"ctrl+v", {"Pasted 30.48"}},
+         },
+     {"Pasted 30.48"}},
+    {"TheOptionsDialogByTabRoundTrip",
+     true,
+     start
+         + std::vector<Step> {
+             {"ctrl+o", {"Tralumet 95 Options dialog", "OK push button"}},
+             {"Tab", {"Cancel push button"}},
+             {"Tab", {"Status Bar page tab list"}},
+             {"Right", {"ToolBar page tab"}},
+             {"Right", {"Calculator page tab"}},
+             {"Tab", {"Calculator panel", "Standard", "radio button"}},
+             // The caption runs on in the label below the button.
+             {"Tab", {"Use Windows Calculator", "radio button"}},
+             {"Tab", {"OK push button"}},
+             {"Escape", {"Tralumet 95 frame", "Conversion Group"}},
+         }},
+    {"AboutSaysTheWindowAndItsButton",
+     true,
+     start
+         + std::vector<Step> {
+             {"ctrl+a", {"About Tralumet 95 dialog", "OK push button"}},
+             {"Return", {"Tralumet 95 frame", "Conversion Group"}},
+         }},
+    // Ctrl+Right to the end of the text has Orca ask for the word there. What Orca says of a
+    // caret that moves depends on whether it has seen the key before the move, which a busy
+    // machine may change; the keys are paced by Orca's echo of Ctrl, and the result that follows
+    // shows the program still answering.
+    {"CtrlRightThroughTheInputLeavesTheProgramAnswering",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"type:123", {"1", "2", "3"}},
+             {"Home", {}},
+             {"ctrl+Right", {"left control"}},
+             {"ctrl+Right", {"left control"}},
+             {"Return", {"312.42 Centimeters"}},
+         }},
+    // Back from a window, the whole input is read (Qt's empty runs of attributes lost the last
+    // character of it).
+    {"AfterAWindowClosesTheInputIsReadWhole",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"type:123", {"1", "2", "3"}},
+             {"ctrl+a", {"About Tralumet 95 dialog", "OK push button"}},
+             {"Return", {"Tralumet 95 frame", "Input text", "123"}},
+         }},
+    {"AProgramStartedBeforeOrcaIsReadOnceOrcaStarts",
+     false,
+     {
+         {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items"}},
+         {"Down", {"Length Conversions"}},
+         {"Tab", {"Conversion Type", "List with 12 items"}},
+     }},
+    // By access key and by Tab. (A click sets Orca's focus without a word, by Orca's design.)
+    {"EnteringAListSaysItsChosenRow",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"alt+g", {"Conversion Group", "Length Conversions"}},
+             {"alt+t", {"Conversion Type", "Inches to Centimeters"}},
+             {"Tab", {"Input text"}},
+             {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
+         }},
+};
+
+class OrcaReads : public testing::TestWithParam<Case>
+{
+protected:
+    void SetUp() override
+    {
+        desktop = std::make_unique<Desktop>(Session::Openbox);
+        ASSERT_TRUE(desktop->ok()) << desktop->error();
+        std::printf("window manager: %s\n", qPrintable(desktop->windowManagerName()));
+    }
+
+    void TearDown() override
+    {
+        // Orca first, by its process id; then the desktop with the program.
+        orca.reset();
+        desktop.reset();
+    }
+
+    void startOrca()
+    {
+        orca = std::make_unique<Orca>(*desktop);
+        ASSERT_TRUE(orca->ok()) << orca->error();
+    }
+
+    void startProgram(const QProcessEnvironment& environment)
+    {
+        program = &desktop->start(Program::Main, {}, environment);
+        const xcb_window_t window = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
+        ASSERT_NE(window, 0u) << program->errorOutput().constData();
+        ASSERT_TRUE(desktop->waitUntilSettled(window));
+        ASSERT_TRUE(desktop->waitUntilFocused(window));
+    }
+
+    void act(const QString& keys)
+    {
+        if (keys.startsWith(QLatin1String("type:"))) {
+            desktop->typeText(keys.mid(5));
+        } else if (keys.startsWith(QLatin1String("alt+"))) {
+            // Qt holds each key back until the screen reader has seen it; a letter that overtakes
+            // Alt there leaves Alt alone, which opens the menu bar. Alt is held until Orca has
+            // said it.
+            const int from = orca->mark();
+            desktop->holdKey(QStringLiteral("alt"), true);
+            orca->waitForSpeech(from, {QStringLiteral("left alt")});
+            desktop->pressKeys(keys.mid(4));
+            desktop->holdKey(QStringLiteral("alt"), false);
+        } else if (!keys.isEmpty()) {
+            desktop->pressKeys(keys);
+        }
+    }
+
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Orca> orca;
+    Program* program = nullptr;
+};
+
+TEST_P(OrcaReads, SpeaksEachStep)
+{
+    const Case& c = GetParam();
+    // A program started before any screen reader follows the session's switch alone.
+    QProcessEnvironment environment = desktop->programEnvironment();
+    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    if (c.orcaFirst) {
+        ASSERT_NO_FATAL_FAILURE(startOrca());
+        ASSERT_NO_FATAL_FAILURE(startProgram(orca->environment()));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(startProgram(environment));
+        ASSERT_NO_FATAL_FAILURE(startOrca());
+    }
+    // Everything Orca said from its start: the program may be read before the first key.
+    const int begin = 0;
+    struct Never
+    {
+        QString words;
+        int from;
+        QString keys;
+    };
+    std::vector<Never> nevers;
+    for (const Step& step : c.steps) {
+        const int from = step.keys.isEmpty() ? begin : orca->mark();
+        act(step.keys);
+        for (const QString& words : step.never)
+            nevers.push_back({words, from, step.keys});
+        ASSERT_TRUE(orca->waitForSpeech(from, step.said))
+            << "after \"" << step.keys << "\" Orca said: " << orca->spokenSince(from).join(" | ")
+            << "\nexpected, in this order: " << step.said.join(" | ")
+            << (program->running() ? "" : "\nthe program has ended");
+    }
+    const QStringList said = orca->spoken();
+    for (const Never& never : nevers) {
+        for (const QString& utterance : said.mid(never.from))
+            EXPECT_FALSE(utterance.contains(never.words, Qt::CaseInsensitive))
+                << "after \"" << never.keys << "\" Orca said \"" << utterance << "\"";
+    }
+    for (const QString& words : c.once) {
+        EXPECT_EQ(said.filter(words, Qt::CaseInsensitive).size(), 1)
+            << "\"" << words << "\" in: " << said.join(" | ");
+    }
+    std::printf("Orca said: %s\n", qPrintable(said.mid(begin).join(" | ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openbox, OrcaReads, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Inverso</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Cambiar signo</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Recuperar memoria</translation>
+    </message>
+    <message>
+        <source>Memory store</source>
+        <translation>Guardar en memoria</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Sumar a la memoria</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Abrir paréntesis</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Cerrar paréntesis</translation>
+    </message>
+    <message>
+        <source>Inverse sine</source>
+        <translation>Arcoseno</translation>
+    </message>
+    <message>
+        <source>Inverse cosine</source>
+        <translation>Arcocoseno</translation>
+    </message>
+    <message>
+        <source>Inverse tangent</source>
+        <translation>Arcotangente</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Factorial</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cubo</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponente</translation>
+    </message>
+    <message>
+        <source>Integer part</source>
+        <translation>Parte entera</translation>
+    </message>
+    <message>
+        <source>Common logarithm</source>
+        <translation>Logaritmo decimal</translation>
+    </message>
+    <message>
+        <source>Ten to the power</source>
+        <translation>Diez elevado a</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Exponencial</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados sexagesimales</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianes</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
+        <source>Grads</source>
+        <translation>Grados centesimales</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>E&amp;stándar</translation>
+    </message>
+    <message>
+        <source>S&amp;cientific</source>
+        <translation>&amp;Científica</translation>
+    </message>
+    <message>
+        <source>The number entered or the result</source>
+        <translation>El número introducido o el resultado</translation>
+    </message>
+    <message>
+        <source>M: a number is in memory</source>
+        <translation>M: hay un número en memoria</translation>
+    </message>
+    <message>
+        <source>Parentheses still open</source>
+        <translation>Paréntesis aún abiertos</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unidad de ángulo</translation>
+    </message>
+    <message>
+        <source>Memory in use</source>
+        <translation>Memoria en uso</translation>
+    </message>
+    <message>
+        <source>Memory empty</source>
+        <translation>Memoria vacía</translation>
+    </message>
+    <message>
+        <source>Open parentheses: %1</source>
+        <translation>Paréntesis abiertos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
+    <name>calc::Engine</name>
+    <message>
+        <source>Cannot divide by zero</source>
+        <translation>No se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Entrada no válida</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,767 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Tralumet 95</source>
+        <translation>Acerca de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>A Metric / Standard conversion utility for Windows 95.</source>
+        <translation>Una utilidad de conversión métrica / anglosajona para Windows 95.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Written By:</source>
+        <translation>Autores:</translation>
+    </message>
+    <message>
+        <source>The Tralumet 95 developers</source>
+        <translation>El equipo de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorLauncher</name>
+    <message>
+        <source>Tralumet cannot find the Calculator application.<byte value="xd"/>
+Press OK to find the application.</source>
+        <translation>Tralumet no encuentra la calculadora.<byte value="xd"/>
+Pulse Aceptar para buscar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Cannot find Calculator</source>
+        <translation>No se encuentra la calculadora</translation>
+    </message>
+    <message>
+        <source>Find Application</source>
+        <translation>Buscar aplicación</translation>
+    </message>
+    <message>
+        <source>Executables (*.exe)|*.exe|</source>
+        <extracomment>The description before the first &quot;|&quot;; keep the rest as it is.</extracomment>
+        <translation>Ejecutables (*.exe)|*.exe|</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Tralumet 95 Help</source>
+        <translation>Ayuda de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>A&amp;nterior</translation>
+    </message>
+    <message>
+        <source>N&amp;ext</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewerEngine</name>
+    <message>
+        <source>Cannot find the help file &quot;%1&quot;.
+
+It was looked for in:
+%2</source>
+        <translation>No se encuentra el archivo de ayuda «%1».
+
+Se ha buscado en:
+%2</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file &quot;%1&quot;.
+
+%2</source>
+        <translation>No se puede leer el archivo de ayuda «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its tables are nested too deeply to be shown.</source>
+        <translation>Sus tablas están anidadas demasiado a fondo para mostrarse.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulator</source>
+        <translation>Calc&amp;uladora</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;egar</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Two Decimal Places</source>
+        <translation>Dos decimales</translation>
+    </message>
+    <message>
+        <source>Three Decimal Places</source>
+        <translation>Tres decimales</translation>
+    </message>
+    <message>
+        <source>Four Decimal Places</source>
+        <translation>Cuatro decimales</translation>
+    </message>
+    <message>
+        <source>Five Decimal Places</source>
+        <translation>Cinco decimales</translation>
+    </message>
+    <message>
+        <source>Six Decimal Places</source>
+        <translation>Seis decimales</translation>
+    </message>
+    <message>
+        <source>Seven Decimal Places</source>
+        <translation>Siete decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contenido...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Peg&amp;ar</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>P&amp;recision</source>
+        <translation>P&amp;recisión</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Popup Menu</source>
+        <translation>Menú contextual</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;Group</source>
+        <translation>&amp;Grupo de conversión</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;Type</source>
+        <translation>&amp;Tipo de conversión</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>The program&apos;s icon</source>
+        <translation>El icono del programa</translation>
+    </message>
+    <message>
+        <source>Please select a conversion type.</source>
+        <translation>Seleccione un tipo de conversión.</translation>
+    </message>
+    <message>
+        <source>No Conversion Type</source>
+        <translation>Ningún tipo de conversión</translation>
+    </message>
+    <message>
+        <source>You have entered invalid data in the Input box.<byte value="xd"/>
+Please enter numbers, up to ten digits.</source>
+        <translation>Ha introducido datos no válidos en el cuadro de entrada.<byte value="xd"/>
+Introduzca números de hasta diez dígitos.</translation>
+    </message>
+    <message>
+        <source>Input Error</source>
+        <translation>Error de entrada</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the input box</comment>
+        <translation>%1 pegado</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the result copied to the clipboard</comment>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a result, then its unit: 30.48 Centimeters</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Tralumet 95 Options</source>
+        <translation>Tralumet 95 – Opciones</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Change Status Bar Options</source>
+        <translation>Cambiar las opciones de la barra de estado</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Change ToolBar Options</source>
+        <translation>Cambiar las opciones de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Change Calculator Options</source>
+        <translation>Cambiar las opciones de la calculadora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Status Bar Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Tool Bar Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Tool Bar on Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Tool Bar on Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Use Windows</source>
+        <comment>first line of: Use Windows Calculator</comment>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <comment>second line of: Use Windows Calculator</comment>
+        <translation>de Windows</translation>
+    </message>
+    <message>
+        <source>Use this</source>
+        <comment>first line of: Use this Application</comment>
+        <translation>Usar esta</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <comment>second line of: Use this Application</comment>
+        <translation>aplicación</translation>
+    </message>
+    <message>
+        <source>Scientific</source>
+        <translation>Científica</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLabel</name>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Area Conversions</source>
+        <translation>Conversiones de superficie</translation>
+    </message>
+    <message>
+        <source>Length Conversions</source>
+        <translation>Conversiones de longitud</translation>
+    </message>
+    <message>
+        <source>Mass Conversion</source>
+        <translation>Conversión de masa</translation>
+    </message>
+    <message>
+        <source>Volume Conversion</source>
+        <translation>Conversión de volumen</translation>
+    </message>
+    <message>
+        <source>Other Conversions</source>
+        <translation>Otras conversiones</translation>
+    </message>
+    <message>
+        <source>Sq. Millimeter to Sq. Inches</source>
+        <translation>Milímetros cuad. a pulgadas cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Millimeters</source>
+        <translation>Pulgadas cuad. a milímetros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Centimeters</source>
+        <translation>Pulgadas cuad. a centímetros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Meters</source>
+        <translation>Pulgadas cuad. a metros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Centimeters</source>
+        <translation>Pies cuad. a centímetros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Meters</source>
+        <translation>Pies cuad. a metros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Miles to Sq. Kilometers</source>
+        <translation>Millas cuad. a kilómetros cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometers to Sq. Miles</source>
+        <translation>Kilómetros cuad. a millas cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Inches</source>
+        <translation>Centímetros cuad. a pulgadas cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Feet</source>
+        <translation>Centímetros cuad. a pies cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Inches</source>
+        <translation>Metros cuad. a pulgadas cuad.</translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Feet</source>
+        <translation>Metros cuad. a pies cuad.</translation>
+    </message>
+    <message>
+        <source>Feet to Meters</source>
+        <translation>Pies a metros</translation>
+    </message>
+    <message>
+        <source>Feet to Centimeters</source>
+        <translation>Pies a centímetros</translation>
+    </message>
+    <message>
+        <source>Meters to Feet</source>
+        <translation>Metros a pies</translation>
+    </message>
+    <message>
+        <source>Meters to Inches</source>
+        <translation>Metros a pulgadas</translation>
+    </message>
+    <message>
+        <source>Inches to Millimeters</source>
+        <translation>Pulgadas a milímetros</translation>
+    </message>
+    <message>
+        <source>Inches to Centimeters</source>
+        <translation>Pulgadas a centímetros</translation>
+    </message>
+    <message>
+        <source>Inches to Meters</source>
+        <translation>Pulgadas a metros</translation>
+    </message>
+    <message>
+        <source>Centimeters to Feet</source>
+        <translation>Centímetros a pies</translation>
+    </message>
+    <message>
+        <source>Centimeters to Inches</source>
+        <translation>Centímetros a pulgadas</translation>
+    </message>
+    <message>
+        <source>Millimeters to Inches</source>
+        <translation>Milímetros a pulgadas</translation>
+    </message>
+    <message>
+        <source>Miles to Kilometers</source>
+        <translation>Millas a kilómetros</translation>
+    </message>
+    <message>
+        <source>Kilometers to Miles</source>
+        <translation>Kilómetros a millas</translation>
+    </message>
+    <message>
+        <source>Grams to Ounces</source>
+        <translation>Gramos a onzas</translation>
+    </message>
+    <message>
+        <source>Ounces to Grams</source>
+        <translation>Onzas a gramos</translation>
+    </message>
+    <message>
+        <source>Kilograms to Tons</source>
+        <translation>Kilogramos a toneladas cortas</translation>
+    </message>
+    <message>
+        <source>Kilograms to Ounces</source>
+        <translation>Kilogramos a onzas</translation>
+    </message>
+    <message>
+        <source>Tons to Metric Tons</source>
+        <translation>Toneladas cortas a métricas</translation>
+    </message>
+    <message>
+        <source>Tons to Kilograms</source>
+        <translation>Toneladas cortas a kilogramos</translation>
+    </message>
+    <message>
+        <source>Metric Tons to Tons</source>
+        <translation>Toneladas métricas a cortas</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeters to Cu. Inches</source>
+        <translation>Centímetros cúbicos a pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Centimeters</source>
+        <translation>Pulgadas cúbicas a centímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Feet</source>
+        <translation>Pulgadas cúbicas a pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Cu. Feet to Cu. Meters</source>
+        <translation>Pies cúbicos a metros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cu. Meters to Cu. Feet</source>
+        <translation>Metros cúbicos a pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Pints to Liters</source>
+        <translation>Pintas a litros</translation>
+    </message>
+    <message>
+        <source>Gallons to Liters</source>
+        <translation>Galones a litros</translation>
+    </message>
+    <message>
+        <source>Quarts to Liters</source>
+        <translation>Cuartos de galón a litros</translation>
+    </message>
+    <message>
+        <source>Liters to Quarts</source>
+        <translation>Litros a cuartos de galón</translation>
+    </message>
+    <message>
+        <source>Liters to Gallons</source>
+        <translation>Litros a galones</translation>
+    </message>
+    <message>
+        <source>Liters to Pints</source>
+        <translation>Litros a pintas</translation>
+    </message>
+    <message>
+        <source>Liters to Cu. Inches</source>
+        <translation>Litros a pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Liters</source>
+        <translation>Pulgadas cúbicas a litros</translation>
+    </message>
+    <message>
+        <source>Centigrade to Fahrenheit</source>
+        <translation>Celsius a Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Centigrade</source>
+        <translation>Fahrenheit a Celsius</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Sq. Millimeters</source>
+        <translation>Milímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Sq. Inches</source>
+        <translation>Pulgadas cuadradas</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters</source>
+        <translation>Centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Sq. Meters</source>
+        <translation>Metros cuadrados</translation>
+    </message>
+    <message>
+        <source>Sq. Feet</source>
+        <translation>Pies cuadrados</translation>
+    </message>
+    <message>
+        <source>Sq. Miles</source>
+        <translation>Millas cuadradas</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometers</source>
+        <translation>Kilómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Metros</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Millas</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilómetros</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation>Toneladas cortas</translation>
+    </message>
+    <message>
+        <source>Metric Tons</source>
+        <translation>Toneladas métricas</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeters</source>
+        <translation>Centímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cu. Inches</source>
+        <translation>Pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>Cu. Feet</source>
+        <translation>Pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Cu. Meters</source>
+        <translation>Metros cúbicos</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation>Pintas</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litros</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Galones</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Cuartos de galón</translation>
+    </message>
+    <message>
+        <source>Centigrade</source>
+        <translation>Grados Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Grados Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Tralumet 95 is already running</source>
+        <translation>Tralumet 95 ya se está ejecutando</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,767 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Tralumet 95</source>
+        <translation>À propos de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>A Metric / Standard conversion utility for Windows 95.</source>
+        <translation>Un convertisseur d&apos;unités métriques / anglo-saxonnes pour Windows 95.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Written By:</source>
+        <translation>Auteurs :</translation>
+    </message>
+    <message>
+        <source>The Tralumet 95 developers</source>
+        <translation>L&apos;équipe Tralumet 95</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Courriel :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorLauncher</name>
+    <message>
+        <source>Tralumet cannot find the Calculator application.<byte value="xd"/>
+Press OK to find the application.</source>
+        <translation>Tralumet ne trouve pas la calculatrice.<byte value="xd"/>
+Cliquez sur OK pour rechercher le programme.</translation>
+    </message>
+    <message>
+        <source>Cannot find Calculator</source>
+        <translation>Calculatrice introuvable</translation>
+    </message>
+    <message>
+        <source>Find Application</source>
+        <translation>Rechercher le programme</translation>
+    </message>
+    <message>
+        <source>Executables (*.exe)|*.exe|</source>
+        <extracomment>The description before the first &quot;|&quot;; keep the rest as it is.</extracomment>
+        <translation>Programmes (*.exe)|*.exe|</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Tralumet 95 Help</source>
+        <translation>Aide de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>S&amp;uivant</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Pré&amp;cédent</translation>
+    </message>
+    <message>
+        <source>N&amp;ext</source>
+        <translation>Suiva&amp;nt</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewerEngine</name>
+    <message>
+        <source>Cannot find the help file &quot;%1&quot;.
+
+It was looked for in:
+%2</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.
+
+Il a été cherché dans :
+%2</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file &quot;%1&quot;.
+
+%2</source>
+        <translation>Impossible de lire le fichier d&apos;aide « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its tables are nested too deeply to be shown.</source>
+        <translation>Ses tableaux sont imbriqués trop profondément pour être affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulator</source>
+        <translation>Ca&amp;lculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Two Decimal Places</source>
+        <translation>Deux décimales</translation>
+    </message>
+    <message>
+        <source>Three Decimal Places</source>
+        <translation>Trois décimales</translation>
+    </message>
+    <message>
+        <source>Four Decimal Places</source>
+        <translation>Quatre décimales</translation>
+    </message>
+    <message>
+        <source>Five Decimal Places</source>
+        <translation>Cinq décimales</translation>
+    </message>
+    <message>
+        <source>Six Decimal Places</source>
+        <translation>Six décimales</translation>
+    </message>
+    <message>
+        <source>Seven Decimal Places</source>
+        <translation>Sept décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>P&amp;recision</source>
+        <translation>P&amp;récision</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Popup Menu</source>
+        <translation>Menu contextuel</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;Group</source>
+        <translation>&amp;Groupe de conversion</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;Type</source>
+        <translation>&amp;Type de conversion</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>The program&apos;s icon</source>
+        <translation>L&apos;icône du programme</translation>
+    </message>
+    <message>
+        <source>Please select a conversion type.</source>
+        <translation>Veuillez choisir un type de conversion.</translation>
+    </message>
+    <message>
+        <source>No Conversion Type</source>
+        <translation>Aucun type de conversion</translation>
+    </message>
+    <message>
+        <source>You have entered invalid data in the Input box.<byte value="xd"/>
+Please enter numbers, up to ten digits.</source>
+        <translation>La zone de saisie contient des données non valides.<byte value="xd"/>
+Veuillez saisir des nombres de dix chiffres au plus.</translation>
+    </message>
+    <message>
+        <source>Input Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the input box</comment>
+        <translation>%1 collé</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the result copied to the clipboard</comment>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a result, then its unit: 30.48 Centimeters</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Tralumet 95 Options</source>
+        <translation>Options de Tralumet 95</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Change Status Bar Options</source>
+        <translation>Modifier les options de la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Change ToolBar Options</source>
+        <translation>Modifier les options de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Change Calculator Options</source>
+        <translation>Modifier les options de la calculatrice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Status Bar Visible</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Tool Bar Visible</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Tool Bar on Top</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Tool Bar on Bottom</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Use Windows</source>
+        <comment>first line of: Use Windows Calculator</comment>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <comment>second line of: Use Windows Calculator</comment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Use this</source>
+        <comment>first line of: Use this Application</comment>
+        <translation>Cette</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <comment>second line of: Use this Application</comment>
+        <translation>application</translation>
+    </message>
+    <message>
+        <source>Scientific</source>
+        <translation>Avancée</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Fichier du programme</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLabel</name>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Area Conversions</source>
+        <translation>Conversions de surface</translation>
+    </message>
+    <message>
+        <source>Length Conversions</source>
+        <translation>Conversions de longueur</translation>
+    </message>
+    <message>
+        <source>Mass Conversion</source>
+        <translation>Conversion de masse</translation>
+    </message>
+    <message>
+        <source>Volume Conversion</source>
+        <translation>Conversion de volume</translation>
+    </message>
+    <message>
+        <source>Other Conversions</source>
+        <translation>Autres conversions</translation>
+    </message>
+    <message>
+        <source>Sq. Millimeter to Sq. Inches</source>
+        <translation>Millimètres carrés en pouces carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Millimeters</source>
+        <translation>Pouces carrés en millimètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Centimeters</source>
+        <translation>Pouces carrés en centimètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Meters</source>
+        <translation>Pouces carrés en mètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Centimeters</source>
+        <translation>Pieds carrés en centimètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Meters</source>
+        <translation>Pieds carrés en mètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Miles to Sq. Kilometers</source>
+        <translation>Milles carrés en kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometers to Sq. Miles</source>
+        <translation>Kilomètres carrés en milles carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Inches</source>
+        <translation>Centimètres carrés en pouces carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Feet</source>
+        <translation>Centimètres carrés en pieds carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Inches</source>
+        <translation>Mètres carrés en pouces carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Feet</source>
+        <translation>Mètres carrés en pieds carrés</translation>
+    </message>
+    <message>
+        <source>Feet to Meters</source>
+        <translation>Pieds en mètres</translation>
+    </message>
+    <message>
+        <source>Feet to Centimeters</source>
+        <translation>Pieds en centimètres</translation>
+    </message>
+    <message>
+        <source>Meters to Feet</source>
+        <translation>Mètres en pieds</translation>
+    </message>
+    <message>
+        <source>Meters to Inches</source>
+        <translation>Mètres en pouces</translation>
+    </message>
+    <message>
+        <source>Inches to Millimeters</source>
+        <translation>Pouces en millimètres</translation>
+    </message>
+    <message>
+        <source>Inches to Centimeters</source>
+        <translation>Pouces en centimètres</translation>
+    </message>
+    <message>
+        <source>Inches to Meters</source>
+        <translation>Pouces en mètres</translation>
+    </message>
+    <message>
+        <source>Centimeters to Feet</source>
+        <translation>Centimètres en pieds</translation>
+    </message>
+    <message>
+        <source>Centimeters to Inches</source>
+        <translation>Centimètres en pouces</translation>
+    </message>
+    <message>
+        <source>Millimeters to Inches</source>
+        <translation>Millimètres en pouces</translation>
+    </message>
+    <message>
+        <source>Miles to Kilometers</source>
+        <translation>Milles en kilomètres</translation>
+    </message>
+    <message>
+        <source>Kilometers to Miles</source>
+        <translation>Kilomètres en milles</translation>
+    </message>
+    <message>
+        <source>Grams to Ounces</source>
+        <translation>Grammes en onces</translation>
+    </message>
+    <message>
+        <source>Ounces to Grams</source>
+        <translation>Onces en grammes</translation>
+    </message>
+    <message>
+        <source>Kilograms to Tons</source>
+        <translation>Kilogrammes en tonnes courtes</translation>
+    </message>
+    <message>
+        <source>Kilograms to Ounces</source>
+        <translation>Kilogrammes en onces</translation>
+    </message>
+    <message>
+        <source>Tons to Metric Tons</source>
+        <translation>Tonnes courtes en tonnes métriques</translation>
+    </message>
+    <message>
+        <source>Tons to Kilograms</source>
+        <translation>Tonnes courtes en kilogrammes</translation>
+    </message>
+    <message>
+        <source>Metric Tons to Tons</source>
+        <translation>Tonnes métriques en tonnes courtes</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeters to Cu. Inches</source>
+        <translation>Centimètres cubes en pouces cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Centimeters</source>
+        <translation>Pouces cubes en centimètres cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Feet</source>
+        <translation>Pouces cubes en pieds cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Feet to Cu. Meters</source>
+        <translation>Pieds cubes en mètres cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Meters to Cu. Feet</source>
+        <translation>Mètres cubes en pieds cubes</translation>
+    </message>
+    <message>
+        <source>Pints to Liters</source>
+        <translation>Pintes en litres</translation>
+    </message>
+    <message>
+        <source>Gallons to Liters</source>
+        <translation>Gallons en litres</translation>
+    </message>
+    <message>
+        <source>Quarts to Liters</source>
+        <translation>Quarts en litres</translation>
+    </message>
+    <message>
+        <source>Liters to Quarts</source>
+        <translation>Litres en quarts</translation>
+    </message>
+    <message>
+        <source>Liters to Gallons</source>
+        <translation>Litres en gallons</translation>
+    </message>
+    <message>
+        <source>Liters to Pints</source>
+        <translation>Litres en pintes</translation>
+    </message>
+    <message>
+        <source>Liters to Cu. Inches</source>
+        <translation>Litres en pouces cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Liters</source>
+        <translation>Pouces cubes en litres</translation>
+    </message>
+    <message>
+        <source>Centigrade to Fahrenheit</source>
+        <translation>Celsius en Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Centigrade</source>
+        <translation>Fahrenheit en Celsius</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Sq. Millimeters</source>
+        <translation>Millimètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Inches</source>
+        <translation>Pouces carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters</source>
+        <translation>Centimètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Meters</source>
+        <translation>Mètres carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Feet</source>
+        <translation>Pieds carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Miles</source>
+        <translation>Milles carrés</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometers</source>
+        <translation>Kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Milles</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation>Tonnes courtes</translation>
+    </message>
+    <message>
+        <source>Metric Tons</source>
+        <translation>Tonnes métriques</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeters</source>
+        <translation>Centimètres cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Inches</source>
+        <translation>Pouces cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Feet</source>
+        <translation>Pieds cubes</translation>
+    </message>
+    <message>
+        <source>Cu. Meters</source>
+        <translation>Mètres cubes</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation>Pintes</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Quarts</translation>
+    </message>
+    <message>
+        <source>Centigrade</source>
+        <translation>Degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Degrés Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Tralumet 95 is already running</source>
+        <translation>Tralumet 95 est déjà en cours d&apos;exécution</translation>
+    </message>
+</context>
+</TS>
