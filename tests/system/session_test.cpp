@@ -156,18 +156,7 @@ TEST_P(Sessions, OpensItsWindowsByKeyboard)
     for (const Opened& opened : windows) {
         SCOPED_TRACE(opened.name);
         desktop->pressKeys(QString::fromLatin1(opened.keys));
-        xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
-        if (window == 0 && desktop->session() == Session::Weston && !desktop->hasKeyboard(main)) {
-            // weston 10 at times hands the keyboard back to the main window after one of its
-            // windows has closed and takes it away again a moment later, when it takes in that
-            // window's surface going: the keys then reach no window. A user clicks the window
-            // and types again; so does the test, and says so.
-            std::printf("%s: weston took the keyboard from the main window; given back\n",
-                        opened.title);
-            ASSERT_TRUE(desktop->waitUntilFocused(main));
-            desktop->pressKeys(QString::fromLatin1(opened.keys));
-            window = desktop->waitForTitle(QString::fromLatin1(opened.title));
-        }
+        const xcb_window_t window = desktop->waitForTitle(QString::fromLatin1(opened.title));
         ASSERT_NE(window, 0u) << opened.keys << " opened no " << opened.title << "; X focus 0x"
                               << std::hex << desktop->inputFocus() << ", active 0x"
                               << desktop->activeWindow() << ", main 0x" << main;
