@@ -164,7 +164,9 @@ TEST_F(CommandLine, QtsOwnOptionsReachQt)
         },
         60000, 5));
     ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
-    ::kill(pid_t(process.processId()), SIGTERM);
+    // Never a signal to pid 0, which is this whole process group.
+    if (const auto pid = pid_t(process.processId()); pid > 0)
+        ::kill(pid, SIGTERM);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();

@@ -31,9 +31,10 @@ QString programPath(Program::Kind kind)
 // started (the accessibility bus, the shell of the compositor) and nothing else.
 void endGroup(QProcess& process)
 {
-    if (process.state() == QProcess::NotRunning)
-        return;
     const pid_t group = static_cast<pid_t>(process.processId());
+    // Without a pid (never started, or ended) there is no group; -0 would be this test's own.
+    if (process.state() == QProcess::NotRunning || group <= 0)
+        return;
     ::kill(-group, SIGTERM);
     if (!process.waitForFinished(3000)) {
         ::kill(-group, SIGKILL);
@@ -131,8 +132,8 @@ QByteArray Program::errorOutput()
 
 void Program::terminate()
 {
-    if (running())
-        ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
+    if (const auto pid = static_cast<pid_t>(m_process->processId()); running() && pid > 0)
+        ::kill(pid, SIGTERM);
 }
 
 Desktop::Desktop(Session session) : m_session(session)

@@ -162,9 +162,12 @@ public:
         return seen.contains(alreadyRunning);
     }
 
+    // A process that has ended has no pid (Qt gives 0), and a signal to 0 would go to this
+    // whole process group, the test runner and every test beside this one included.
     static void signal(const QProcess* process, int number)
     {
-        ::kill(pid_t(process->processId()), number);
+        if (const auto pid = pid_t(process->processId()); pid > 0)
+            ::kill(pid, number);
     }
 
     static bool waitForEnd(QProcess* process)
