@@ -358,8 +358,11 @@ TEST_F(ProgramRuns, ASecondStartEndsInTimeWhenTheFirstIsFrozenWithItsQueueFull)
 TEST_F(ProgramRuns, SilentConnectionsUnderFewDescriptorsLeaveTheFirstIdleAndItsSaveMade)
 {
     writeSettings(handWritten);
-    // Room for what the program holds itself and a few more.
+    // Room for what the program holds itself and a few more. What the test runner leaves open
+    // (ctest's own pipes) is closed first, so that the program starts with what a session gives
+    // it and the limit means the same wherever the test runs.
     QProcess* first = start(QStringLiteral(TRALUMET_PROGRAM), {}, [] {
+        ::close_range(3, ~0U, 0);
         const rlimit few {16, 16};
         ::setrlimit(RLIMIT_NOFILE, &few);
     });
