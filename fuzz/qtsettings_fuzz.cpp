@@ -75,6 +75,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Qt reads "@Variant(" values from a data stream whose sizes the bytes give, and a crafted one
+    // has it allocate gigabytes: a limit of Qt's own reading, which the program never uses, so
+    // there is nothing of ours to compare there.
+    if (bytes.toByteArray().contains("@Variant("))
+        return 0;
     // A name of its own each time: Qt keeps what it read of a file by its name.
     const QString name = folder->filePath(QStringLiteral("%1.ini").arg(inputs++));
     {
