@@ -363,7 +363,13 @@ TEST_F(ProgramRuns, SilentConnectionsUnderFewDescriptorsLeaveTheFirstIdleAndItsS
     // it and the limit means the same wherever the test runs.
     QProcess* first = start(QStringLiteral(TRALUMET_PROGRAM), {}, [] {
         ::close_range(3, ~0U, 0);
+        // The sanitizers' own checks (a vtable's, the leak check at the end) need descriptors of
+        // their own, and without them report faults that are not there.
+#if defined(__SANITIZE_ADDRESS__)
+        const rlimit few {24, 24};
+#else
         const rlimit few {16, 16};
+#endif
         ::setrlimit(RLIMIT_NOFILE, &few);
     });
     ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));

@@ -24,6 +24,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 const QString HelpFile = QStringLiteral("tralum95.hlp");
 
 TEST(HelpDocumentFault, IsReportedAndOpensNoWindow)
@@ -419,8 +425,10 @@ TEST(HelpDocumentBounds, EachShapeShowsInTimeOrIsRefusedWithItsReason)
             EXPECT_TRUE(shown.line.startsWith("shown 1 ")) << shown.line.toStdString();
             EXPECT_EQ(shown.line.section(' ', 4).toInt() > 0, c.green) << shown.line.toStdString();
         }
-        // Qt's own share is some 30 MB; a picture of 2000 × 2000 pixels takes 16 MB once.
-        EXPECT_LT(shown.memoryKb, 200 * 1024);
+        // Qt's own share is some 30 MB; a picture of 2000 × 2000 pixels takes 16 MB once. The
+        // address sanitizer keeps what is freed aside for a while (256 MB of it) and pads every
+        // allocation, so its builds get that room as well; unbounded decoding took gigabytes.
+        EXPECT_LT(shown.memoryKb, (addressSanitized ? 800 : 200) * 1024);
         std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.what, shown.ms,
                     shown.memoryKb / 1024);
     }
