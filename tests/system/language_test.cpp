@@ -140,7 +140,10 @@ TEST_P(GermanSession, TabGoesRoundEachOptionsPageAsInEnglish)
     const auto pressAndFollow = [&](const QString& keys, const QString& before) {
         desktop->pressKeys(keys);
         QString after;
-        waitUntil([&] { return (after = focus()) != before; }, 3000);
+        // While the focus moves a reader may find no control focused for a moment: wait for
+        // the named one it goes to (a focus that goes nowhere still reads "(none)").
+        waitUntil([&] { return (after = focus()) != before && after != QLatin1String("(none)"); },
+                  3000);
         return after == before ? QStringLiteral("(unchanged)") : after;
     };
     ASSERT_TRUE(waitUntil([&] { return focus() == QLatin1String("OK [push button]"); })) << focus();
