@@ -8,6 +8,7 @@
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
 #include "platform/wayland/activation.h"
+#include "platform/wayland/connection.h"
 #include "platform/x11/modalrecall.h"
 #include "settings/settings.h"
 #include "ui/main/mainwindow.h"
@@ -117,6 +118,7 @@ int main(int argc, char* argv[])
                        stderr);
             std::fflush(stderr);
         }
+        platform::wayland::settleBeforeExit();
         return 0;
     }
 
@@ -141,5 +143,7 @@ int main(int argc, char* argv[])
                      });
     screenReaders.listenAfterFirstFrame(&window);
     window.show();
-    return app.exec();
+    const int status = QApplication::exec();
+    platform::wayland::settleBeforeExit();
+    return status;
 }

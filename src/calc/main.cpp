@@ -6,6 +6,7 @@
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
+#include "platform/wayland/connection.h"
 
 #include <QApplication>
 #include <csignal>
@@ -31,5 +32,7 @@ int main(int argc, char* argv[])
     platform::QtMessageBox messages;
     CalculatorWindow window(profile, clipboard, messages);
     window.show();
-    return app.exec();
+    const int status = QApplication::exec();
+    platform::wayland::settleBeforeExit();
+    return status;
 }

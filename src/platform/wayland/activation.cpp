@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/activation.h"
 
+#include "platform/wayland/connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -116,26 +118,10 @@ void activate(QWidget* window, const QByteArray& token)
     window->activateWindow();
     // Not left for a program this one starts later.
     qunsetenv("XDG_ACTIVATION_TOKEN");
-    if (!native)
-        return;
-    // A round trip of its own: when it ends, the compositor has acted on the request, before
-    // the other program's window can lose the focus.
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-    if (!display)
-        return;
-    wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
-    bool done = false;
-    wl_callback* callback = wl_display_sync(wrapper);
-    static const wl_callback_listener syncListener {[](void* data, wl_callback*, uint32_t) {
-        *static_cast<bool*>(data) = true;
-    }};
-    wl_callback_add_listener(callback, &syncListener, &done);
-    while (!done && wl_display_dispatch_queue(display, queue) >= 0) { }
-    wl_callback_destroy(callback);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_event_queue_destroy(queue);
+    // When the round trip ends, the compositor has acted on the request, before the other
+    // program's window can lose the focus.
+    if (wl_display* display = qtDisplay())
+        roundTrip(display);
 }
 
 } // namespace platform::wayland
