@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/wayland/activation.h"
 #include "platform/wayland/connection.h"
+#include "platform/wayland/modalrecall.h"
 #include "platform/x11/modalrecall.h"
 #include "settings/settings.h"
 #include "ui/main/mainwindow.h"
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     platform::ModalRecall modalRecall;
+    platform::wayland::ModalRecall nativeModalRecall;
     platform::Platform services = desktop.services();
     AppState state;
     MainWindow window(services, state);

@@ -262,6 +262,31 @@ TEST_P(NativeTitleBar, AMaximiseRequestLeavesTheWindowAsItWas)
     EXPECT_EQ(program->exitCode(), 0);
 }
 
+// Natively mutter minimises a modal dialog by its key (Super+H) and tells the program nothing:
+// the focus goes to the main window, which the dialog blocks. The dialog comes back to the front
+// with the focus of the compositor's keyboard (Escape, pressed for real, closes it), and the main
+// window has the focus again once it has closed.
+TEST_P(NativeTitleBar, AMinimisedOptionsDialogComesBackWithTheFocus)
+{
+    if (!desktop->isMutter())
+        GTEST_SKIP() << "weston has no key that minimises a window";
+    desktop->pressKeys(QStringLiteral("ctrl+o"));
+    const xcb_window_t options
+        = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95 Options"));
+    ASSERT_NE(options, 0u);
+    ASSERT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
+    desktop->pressKeys(QStringLiteral("super+h"));
+    // The focus leaves the dialog for the main window, which the program sees; the dialog may be
+    // back too soon for the test to see it gone.
+    const bool left = waitUntil(
+        [&] { return desktop->focusedControl(*program).name != QLatin1String("OK"); }, 3000);
+    std::printf("the focus was seen to leave the dialog: %s\n", left ? "yes" : "no");
+    EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
+    desktop->pressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntil([&] { return desktop->windowsOf(*program).size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == main; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, NativeTitleBar,
                          testing::Values(Session::WestonNative, Session::MutterNative),
                          sessionRowName);
