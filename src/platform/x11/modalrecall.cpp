@@ -34,10 +34,16 @@ bool ModalRecall::nativeEventFilter(const QByteArray& eventType, void* message, 
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
         turnedTo = focus->detail != XCB_NOTIFY_DETAIL_POINTER;
     }
-    if (!turnedTo)
-        return false;
     const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isMinimized())
+    if (type == XCB_MAP_NOTIFY && modal) {
+        // A window the dialog blocks restored by the window manager, which may give it no
+        // focus (metacity hands it to the minimised dialog instead). Qt may never report that
+        // window's restoring: it reads the window's state late, once the window manager has
+        // already changed it back, and then sees no change.
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        turnedTo = map->window == map->event && map->window != modal->effectiveWinId();
+    }
+    if (turnedTo && modal && modal->isMinimized())
         scheduleRecall();
     return false;
 }
