@@ -27,6 +27,14 @@ bool belongsTo(const QWidget* window, const QWidget* modal)
     return false;
 }
 
+// The active modal dialog when the program's focus is on a window it blocks; else null.
+QWidget* dialogBlocking(const QWindow* focus)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* focused = focus ? widgetOf(focus) : nullptr;
+    return modal && focused && !belongsTo(focused, modal) ? modal : nullptr;
+}
+
 } // namespace
 
 ModalRecall::ModalRecall(QObject* parent) : QObject(parent)
@@ -38,11 +46,9 @@ ModalRecall::ModalRecall(QObject* parent) : QObject(parent)
 
 void ModalRecall::focusChanged(QWindow* focus)
 {
-    const QWidget* modal = QApplication::activeModalWidget();
-    const QWidget* focused = focus ? widgetOf(focus) : nullptr;
     // The dialog has the focus, or the program has lost it: the next turn to a blocked window
     // may recall the dialog again.
-    if (!modal || !focused || belongsTo(focused, modal)) {
+    if (!dialogBlocking(focus)) {
         m_recalled = false;
         return;
     }
@@ -56,10 +62,8 @@ void ModalRecall::focusChanged(QWindow* focus)
 void ModalRecall::recall()
 {
     m_pending = false;
-    QWidget* modal = QApplication::activeModalWidget();
-    const QWindow* focus = QGuiApplication::focusWindow();
-    const QWidget* focused = focus ? widgetOf(focus) : nullptr;
-    if (!modal || !focused || belongsTo(focused, modal) || !modal->windowHandle())
+    QWidget* modal = dialogBlocking(QGuiApplication::focusWindow());
+    if (!modal || !modal->windowHandle())
         return;
     QPlatformWindow* surface = modal->windowHandle()->handle();
     if (!surface)
