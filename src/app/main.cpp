@@ -7,6 +7,7 @@
 #include "pictures/deferredstandardicons.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
+#include "platform/screenreaderkeys.h"
 #include "platform/wayland/activation.h"
 #include "platform/wayland/connection.h"
 #include "platform/wayland/modalrecall.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
         qunsetenv("QT_XCB_NO_MITSHM");
     // Before any window: it notes Qt's accessibility connection as the first window makes it.
     ScreenReaderSwitch screenReaders;
+    platform::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));

@@ -6,6 +6,7 @@
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
+#include "platform/screenreaderkeys.h"
 #include "platform/wayland/connection.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
+    platform::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new DeferredStandardIcons);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
     const i18n::Translations translations(QStringLiteral("tralumet-calc"));
