@@ -23,7 +23,7 @@ orca = {'__name__': 'orca_launcher', '__file__': path}
 exec(code, orca)
 orca['otherOrcas'] = lambda: []
 from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
+debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(debugPath, 'w', buffering=1)
 sys.exit(orca['main']())

@@ -245,7 +245,8 @@ TEST_P(OrcaReads, SpeaksEachStep)
         ASSERT_TRUE(orca->waitForSpeech(from, step.said))
             << "after \"" << step.keys << "\" Orca said: " << orca->spokenSince(from).join(" | ")
             << "\nexpected, in this order: " << step.said.join(" | ")
-            << (program->running() ? "" : "\nthe program has ended");
+            << (program->running() ? "" : "\nthe program has ended")
+            << "\nthe program's own output: " << program->errorOutput().constData();
     }
     const QStringList said = orca->spoken();
     for (const Never& never : nevers) {
