@@ -83,7 +83,8 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     const bool xPrograms = desktop->isMutter() || !desktop->native();
     const bool waylandPrograms = desktop->isMutter() || desktop->native();
     Program* program = nullptr;
-    ASSERT_NE(startMain(program), 0u);
+    const xcb_window_t main = startMain(program);
+    ASSERT_NE(main, 0u);
     chooseInchesToCentimeters(*program);
     const auto copiedReads = [&](const char* result) {
         if (xPrograms) {
@@ -125,11 +126,18 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
         // wl-copy can set the clipboard only from a surface of its own that has the keyboard,
         // and mutter at times gives a new surface no keyboard while another window has it. Then
         // there is nothing of a Wayland program's to paste, and nothing of ours to test.
-        if (desktop->isMutter() && desktop->waylandClipboardText() != QLatin1String("4")) {
+        if (desktop->isMutter() && desktop->clipboardText() != QLatin1String("4")) {
             std::printf("wl-copy got no keyboard from mutter: no paste from it\n");
             return;
         }
-        ASSERT_EQ(desktop->waylandClipboardText(), "4") << "X reads " << desktop->clipboardText();
+        if (!desktop->isMutter()) {
+            ASSERT_EQ(desktop->waylandClipboardText(), "4");
+        }
+        // wl-copy's surface took the keyboard, and mutter does not always give it back when the
+        // surface goes: the user clicks into the window again. mutter takes the click before
+        // the keys that follow, so they reach the window whatever the program has seen so far.
+        desktop->activate(main);
+        ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(main); }));
         desktop->pressKeys(QStringLiteral("ctrl+v"));
         desktop->pressKeys(QStringLiteral("Return"));
         desktop->pressKeys(QStringLiteral("ctrl+p"));

@@ -343,7 +343,11 @@ void Desktop::setWaylandClipboardText(const QString& text)
     Program& owner = startTool(QStringLiteral("wl-copy"), {"--foreground", "--type", "text/plain"});
     owner.m_process->write(text.toUtf8());
     owner.m_process->closeWriteChannel();
-    waitUntil([&] { return waylandClipboardText() == text; }, 5000);
+    // Under mutter read through XWayland: wl-paste, a Wayland client without mutter's
+    // clipboard protocol, reads only from a surface of its own that takes the keyboard, and
+    // mutter may hand the keyboard on as that surface goes after the test's next click.
+    waitUntil([&] { return (isMutter() ? clipboardText() : waylandClipboardText()) == text; },
+              5000);
 }
 
 } // namespace systemtest
