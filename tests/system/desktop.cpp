@@ -309,6 +309,20 @@ bool Desktop::isWeston() const
         || m_session == Session::WestonNative;
 }
 
+QString Desktop::displayAnnounced(const QString& log, const QRegularExpression& line)
+{
+    QString display;
+    waitUntil([&] {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(file.readAll()));
+        display = match.captured(1);
+        return match.hasMatch();
+    });
+    return display;
+}
+
 bool Desktop::startWeston(QString& error)
 {
     // weston draws its output into a window of an X server of its own, which is also its
@@ -339,17 +353,8 @@ bool Desktop::startWeston(QString& error)
     }
     static const QRegularExpression listening(
         QStringLiteral("xserver listening on display (:\\d+)"));
-    QString display;
-    const bool listens = waitUntil([&] {
-        QFile file(log);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
-        if (match.hasMatch())
-            display = match.captured(1);
-        return match.hasMatch();
-    });
-    if (!listens) {
+    const QString display = displayAnnounced(log, listening);
+    if (display.isEmpty()) {
         error = QStringLiteral("weston started no XWayland");
         return false;
     }

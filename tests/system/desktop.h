@@ -75,6 +75,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+class QRegularExpression;
+
 // Readable failure messages for the Qt values the tests compare.
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
@@ -319,6 +321,9 @@ private:
     bool managesAWindow();
     bool startWeston(QString& error);
     bool isWeston() const;
+    // The X display a compositor's log names in the first match of `line` (its first group),
+    // once it has written it; empty after the time limit.
+    static QString displayAnnounced(const QString& log, const QRegularExpression& line);
     // waylanddesktop.cpp: mutter, its input, and the windows of native programs.
     bool startMutter(QString& error);
     bool startRemoteDesktop(QString& error);
@@ -329,6 +334,8 @@ private:
     xcb_window_t nativeWindow(qint64 pid, const QString& title);
     std::vector<xcb_window_t> nativeWindowsOf(qint64 pid);
     std::vector<qint64> accessiblePrograms();
+    // Whether the native window has the AT-SPI `state` (Accessible::Showing, ::Active).
+    bool nativeHas(xcb_window_t window, int state);
     bool nativeViewable(xcb_window_t window);
     bool nativeActive(xcb_window_t window);
     xcb_window_t nativeActiveWindow();

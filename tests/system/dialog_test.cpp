@@ -59,11 +59,8 @@ protected:
         DesktopTest::SetUp();
         if (HasFatalFailure())
             return;
-        program = &desktop->start(Program::Main);
-        main = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
-        ASSERT_NE(main, 0u) << program->errorOutput().constData();
-        ASSERT_TRUE(desktop->waitUntilSettled(main));
-        ASSERT_TRUE(desktop->waitUntilFocused(main));
+        main = startMainWindow(program);
+        ASSERT_NE(main, 0u);
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
         desktop->pressKeys(QString::fromLatin1(dialog().keys));
         window = desktop->waitForWindow(*program, QString::fromLatin1(dialog().title));
@@ -163,11 +160,8 @@ protected:
         DesktopTest::SetUp();
         if (HasFatalFailure())
             return;
-        program = &desktop->start(Program::Main);
-        main = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
-        ASSERT_NE(main, 0u) << program->errorOutput().constData();
-        ASSERT_TRUE(desktop->waitUntilSettled(main));
-        ASSERT_TRUE(desktop->waitUntilFocused(main));
+        main = startMainWindow(program);
+        ASSERT_NE(main, 0u);
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
     }
 

@@ -20,11 +20,7 @@ protected:
         DesktopTest::SetUp();
         if (HasFatalFailure())
             return;
-        program = &desktop->start(Program::Main);
-        const xcb_window_t main = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
-        ASSERT_NE(main, 0u) << program->errorOutput().constData();
-        ASSERT_TRUE(desktop->waitUntilSettled(main));
-        ASSERT_TRUE(desktop->waitUntilFocused(main));
+        ASSERT_NE(startMainWindow(program), 0u);
         reader = std::make_unique<ScreenReader>(*program);
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Group"); }));
         desktop->pressKeys(QStringLiteral("F1"));

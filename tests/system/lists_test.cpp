@@ -23,11 +23,8 @@ protected:
         DesktopTest::SetUp();
         if (HasFatalFailure())
             return;
-        program = &desktop->start(Program::Main);
-        mainWindow = desktop->waitForWindow(*program, QStringLiteral("Tralumet 95"));
-        ASSERT_NE(mainWindow, 0u) << program->errorOutput().constData();
-        ASSERT_TRUE(desktop->waitUntilSettled(mainWindow));
-        ASSERT_TRUE(desktop->waitUntilFocused(mainWindow));
+        mainWindow = startMainWindow(program);
+        ASSERT_NE(mainWindow, 0u);
         reader = std::make_unique<ScreenReader>(*program);
         ASSERT_TRUE(waitUntil([&] { return focusName() == Groups; })) << focusName();
     }

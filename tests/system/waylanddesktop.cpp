@@ -77,17 +77,8 @@ bool Desktop::startMutter(QString& error)
     }
     // mutter names the X display its XWayland will serve once it listens there.
     static const QRegularExpression listening(QStringLiteral("Using public X11 display (:\\d+)"));
-    QString display;
-    const bool listens = waitUntil([&] {
-        QFile file(log);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
-        if (match.hasMatch())
-            display = match.captured(1);
-        return match.hasMatch();
-    });
-    if (!listens) {
+    const QString display = displayAnnounced(log, listening);
+    if (display.isEmpty()) {
         error = QStringLiteral("mutter started no XWayland");
         return false;
     }
@@ -222,28 +213,26 @@ std::vector<xcb_window_t> Desktop::nativeWindowsOf(qint64 pid)
     return found;
 }
 
-bool Desktop::nativeViewable(xcb_window_t window)
+bool Desktop::nativeHas(xcb_window_t window, int state)
 {
     if (window == 0 || window > m_nativeWindows.size())
         return false;
     const NativeWindow& known = m_nativeWindows[window - 1];
     ScreenReader reader(known.pid);
     for (const Accessible& shown : reader.windows())
-        if (shown.name == known.title && shown.has(Accessible::Showing))
+        if (shown.name == known.title && shown.has(state))
             return true;
     return false;
 }
 
+bool Desktop::nativeViewable(xcb_window_t window)
+{
+    return nativeHas(window, Accessible::Showing);
+}
+
 bool Desktop::nativeActive(xcb_window_t window)
 {
-    if (window == 0 || window > m_nativeWindows.size())
-        return false;
-    const NativeWindow& known = m_nativeWindows[window - 1];
-    ScreenReader reader(known.pid);
-    for (const Accessible& shown : reader.windows())
-        if (shown.name == known.title && shown.has(Accessible::Active))
-            return true;
-    return false;
+    return nativeHas(window, Accessible::Active);
 }
 
 xcb_window_t Desktop::nativeActiveWindow()
