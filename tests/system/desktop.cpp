@@ -309,6 +309,20 @@ bool Desktop::isWeston() const
         || m_session == Session::WestonNative;
 }
 
+xcb_connection_t* Desktop::connectOnceListening(const QString& display)
+{
+    xcb_connection_t* connection = nullptr;
+    waitUntil([&] {
+        connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        if (!xcb_connection_has_error(connection))
+            return true;
+        xcb_disconnect(connection);
+        connection = nullptr;
+        return false;
+    });
+    return connection;
+}
+
 QString Desktop::displayAnnounced(const QString& log, const QRegularExpression& line)
 {
     QString display;
@@ -361,15 +375,7 @@ bool Desktop::startWeston(QString& error)
     m_display = display;
     m_wmName = native() ? QStringLiteral("weston (native)") : QStringLiteral("weston");
     // The first X client makes weston start XWayland; connecting may take a moment.
-    xcb_connection_t* connection = nullptr;
-    waitUntil([&] {
-        connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
-        if (!xcb_connection_has_error(connection))
-            return true;
-        xcb_disconnect(connection);
-        connection = nullptr;
-        return false;
-    });
+    xcb_connection_t* connection = connectOnceListening(m_display);
     if (!connection) {
         error = QStringLiteral("cannot connect to XWayland at ") + m_display;
         return false;

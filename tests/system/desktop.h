@@ -324,6 +324,9 @@ private:
     // The X display a compositor's log names in the first match of `line` (its first group),
     // once it has written it; empty after the time limit.
     static QString displayAnnounced(const QString& log, const QRegularExpression& line);
+    // A connection to the X server at `display` once it takes one (XWayland starts with its
+    // first client); null after the time limit.
+    static xcb_connection_t* connectOnceListening(const QString& display);
     // waylanddesktop.cpp: mutter, its input, and the windows of native programs.
     bool startMutter(QString& error);
     bool startRemoteDesktop(QString& error);

@@ -94,15 +94,7 @@ bool Desktop::startMutter(QString& error)
     m_xauthority = m_home.path() + QStringLiteral("/runtime/") + cookies.first();
     qputenv("XAUTHORITY", QFile::encodeName(m_xauthority));
     // The first X client makes mutter start XWayland.
-    xcb_connection_t* connection = nullptr;
-    waitUntil([&] {
-        connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
-        if (!xcb_connection_has_error(connection))
-            return true;
-        xcb_disconnect(connection);
-        connection = nullptr;
-        return false;
-    });
+    xcb_connection_t* connection = connectOnceListening(m_display);
     if (!connection) {
         error = QStringLiteral("cannot connect to mutter's XWayland at ") + m_display;
         return false;
