@@ -288,6 +288,9 @@ TEST_P(WaylandSession, KeepsTheSavedPlaceForTheNextX11Run)
     Program& program = x11.start(Program::Main);
     const xcb_window_t window = x11.waitForWindow(program, QStringLiteral("Tralumet 95"));
     ASSERT_NE(window, 0u) << program.errorOutput().constData();
+    // The program moves its frame there once it has read the frame the manager announced, which
+    // under load comes well after the manager has framed the window and left it still.
+    waitUntil([&] { return x11.frameGeometry(window).topLeft() == QPoint(100, 80); });
     ASSERT_TRUE(x11.waitUntilSettled(window));
     EXPECT_EQ(x11.frameGeometry(window).topLeft(), QPoint(100, 80));
 }
