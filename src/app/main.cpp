@@ -4,7 +4,7 @@
 #include "app/sessionsignals.h"
 #include "commandline/commandline.h"
 #include "i18n/translations.h"
-#include "pictures/deferredstandardicons.h"
+#include "pictures/applicationstyle.h"
 #include "platform/instanceguard.h"
 #include "platform/messagebox.h"
 #include "platform/screenreaderkeys.h"
@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     // Before any window: it notes Qt's accessibility connection as the first window makes it.
     ScreenReaderSwitch screenReaders;
     platform::ScreenReaderKeys screenReaderKeys;
-    QApplication::setStyle(new DeferredStandardIcons);
+    QApplication::setStyle(new ApplicationStyle);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
     const i18n::Translations translations(QStringLiteral("tralumet95"));

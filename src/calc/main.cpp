@@ -2,7 +2,7 @@
 #include "calc/calculatorwindow.h"
 #include "commandline/commandline.h"
 #include "i18n/translations.h"
-#include "pictures/deferredstandardicons.h"
+#include "pictures/applicationstyle.h"
 #include "platform/iniprofile.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     platform::ScreenReaderKeys screenReaderKeys;
-    QApplication::setStyle(new DeferredStandardIcons);
+    QApplication::setStyle(new ApplicationStyle);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
     const i18n::Translations translations(QStringLiteral("tralumet-calc"));
 

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures/deferredstandardicons.h"
+#include "pictures/applicationstyle.h"
 #include "pictures/pictureengine.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <memory>
 
 namespace {
@@ -114,9 +117,9 @@ TEST(Pictures, PaintingDrawsWhatTheSvgEngineDraws)
     }
 }
 
-TEST(DeferredStandardIcons, ExtensionIconsAreTheStylesOwn)
+TEST(ApplicationStyle, ExtensionIconsAreTheStylesOwn)
 {
-    auto deferred = std::make_unique<DeferredStandardIcons>();
+    auto deferred = std::make_unique<ApplicationStyle>();
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(deferred->baseStyle()->name()));
     ASSERT_NE(plain, nullptr);
     for (const QStyle::StandardPixmap which :
@@ -141,6 +144,77 @@ TEST(DeferredStandardIcons, ExtensionIconsAreTheStylesOwn)
             }
         }
     }
+}
+
+// The group box frame read without the image plugins is the frame Fusion draws: with a title,
+// without one, with a check box, in a large font and at twice the density.
+TEST(ApplicationStyle, GroupBoxFramesAreFusionsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        QString title;
+        bool checkable;
+        int pointSize;
+        qreal scale;
+    };
+    const Case cases[] = {
+        {"titled", QStringLiteral("Calculator"), false, 0, 1.0},
+        {"untitled", QString(), false, 0, 1.0},
+        {"checkable, untitled", QString(), true, 0, 1.0},
+        {"large font", QStringLiteral("Calculator"), false, 20, 1.0},
+        {"twice the density", QStringLiteral("Calculator"), true, 0, 2.0},
+    };
+    ApplicationStyle shown(QStyleFactory::create(QStringLiteral("fusion")));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    const auto painted = [](QStyle* style, const Case& c) {
+        QGroupBox box(c.title);
+        box.setStyle(style);
+        box.setCheckable(c.checkable);
+        if (c.pointSize) {
+            QFont font = box.font();
+            font.setPointSize(c.pointSize);
+            box.setFont(font);
+        }
+        box.resize(180, 90);
+        QImage canvas(box.size() * c.scale, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(c.scale);
+        canvas.fill(Qt::white);
+        box.render(&canvas);
+        return canvas;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage expected = painted(fusion.get(), c);
+        EXPECT_TRUE(painted(&shown, c) == expected);
+    }
+}
+
+// Whether any of Qt's image-format plugins is loaded into this process.
+bool imagePluginLoaded()
+{
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void*) {
+                   return std::strstr(info->dlpi_name, "/imageformats/") ? 1 : 0;
+               },
+               nullptr)
+        != 0;
+}
+
+// Drawing a group box frame reads the style's picture with the PNG reader alone: no plugin (nor
+// the SVG and JPEG libraries behind them) is loaded for it.
+TEST(ApplicationStyle, AGroupBoxFrameLoadsNoImagePlugin)
+{
+    if (imagePluginLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded one; run this test alone";
+    ApplicationStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    QGroupBox box(QStringLiteral("Calculator"));
+    box.setStyle(&style);
+    box.resize(180, 90);
+    QImage canvas(box.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    box.render(&canvas);
+    EXPECT_FALSE(imagePluginLoaded());
 }
 
 } // namespace

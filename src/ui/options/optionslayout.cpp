@@ -18,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -199,31 +200,34 @@ void OptionsDialog::fitCaptions()
 
     QFont captionFont = QApplication::font();
     captionFont.setPointSize(8);
+    // Each stretch measured loads a face of its own and shapes the captions in it, which is slow;
+    // so the widths at the full width say where to look, and the tightest captions are measured
+    // first, where a stretch too narrow shows at once.
+    const QFontMetrics full(captionFont);
+    double scale = 1;
+    QList<std::pair<double, const Caption*>> tightestFirst;
+    for (const Caption& c : std::as_const(captions)) {
+        const int width = full.horizontalAdvance(c.text);
+        const double ratio = width > 0 ? double(c.room) / width : 2.0;
+        scale = std::min(scale, ratio);
+        tightestFirst.push_back({ratio, &c});
+    }
+    std::sort(tightestFirst.begin(), tightestFirst.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto fitsAt = [&](int stretch) {
         captionFont.setStretch(stretch);
         const QFontMetrics metrics(captionFont);
-        return std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
-            return metrics.horizontalAdvance(c.text) <= c.room;
+        return std::all_of(tightestFirst.cbegin(), tightestFirst.cend(), [&](const auto& c) {
+            return metrics.horizontalAdvance(c.second->text) <= c.second->room;
         });
     };
-    // The widest stretch from 100 down to 51 at which every caption fits, else 51. Each stretch
-    // tried loads a face of its own, which is slow, so the search starts where the widths at 100
-    // say it must end and steps from there: a narrower stretch never makes a caption wider.
+    // The stretch the widths at 100 ask for, from 100 down to 51, narrowed further while a
+    // caption still does not fit (a narrower stretch never makes a caption wider), else 51.
     int stretch = 100;
-    if (!fitsAt(stretch)) {
-        const QFontMetrics full(captionFont);
-        double scale = 1;
-        for (const Caption& c : std::as_const(captions)) {
-            if (const int width = full.horizontalAdvance(c.text); width > c.room)
-                scale = std::min(scale, double(c.room) / width);
-        }
+    if (scale < 1) {
         stretch = std::clamp(int(100 * scale), 51, 99);
-        if (fitsAt(stretch)) {
-            while (stretch < 99 && fitsAt(stretch + 1))
-                ++stretch;
-        } else {
-            while (stretch > 51 && !fitsAt(--stretch)) { }
-        }
+        while (stretch > 51 && !fitsAt(stretch))
+            --stretch;
     }
     captionFont.setStretch(stretch);
     setFont(captionFont);

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures/deferredstandardicons.h"
+#include "pictures/applicationstyle.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -86,14 +91,51 @@ private:
 
 } // namespace
 
-DeferredStandardIcons::DeferredStandardIcons() = default;
+ApplicationStyle::ApplicationStyle(QStyle* base) : QProxyStyle(base) { }
 
-QIcon DeferredStandardIcons::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                          const QWidget* widget) const
+QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                     const QWidget* widget) const
 {
     const bool extension = standardIcon == SP_ToolBarHorizontalExtensionButton
         || standardIcon == SP_ToolBarVerticalExtensionButton;
     if (!extension)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, option, widget));
+}
+
+void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion"))
+        drawFusionGroupBoxFrame(option, painter, widget);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ApplicationStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter,
+                                               const QWidget* widget) const
+{
+    if (m_groupBoxFrame.isNull()) {
+        QFile file(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        QImageReader reader(&file, "png");
+        // Told the format and asked not to guess, the reader goes to its PNG reader at once.
+        reader.setAutoDetectImageFormat(false);
+        m_groupBoxFrame = QPixmap::fromImage(reader.read());
+        if (m_groupBoxFrame.isNull()) {
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+            return;
+        }
+    }
+    // Fusion draws the frame from below the title, a title's height and three pixels down (the
+    // indicator's height where a check box is the taller); three pixels down with no title.
+    constexpr int belowTitle = 3;
+    const auto* groupBox = qobject_cast<const QGroupBox*>(widget);
+    const bool titled = !groupBox || groupBox->isCheckable() || !groupBox->title().isEmpty();
+    const int top = belowTitle
+        + (titled ? std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                             option->fontMetrics.height())
+                  : 0);
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      m_groupBoxFrame);
 }
