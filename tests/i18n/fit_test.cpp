@@ -47,9 +47,14 @@ QString shown(const QString& text)
 class FitTest : public testing::TestWithParam<Language>
 {
 protected:
-    // Fails when `needed` pixels of a control's text exceed its `room`.
+    // Fails when `needed` pixels of a control's text exceed its `room`; while `cut` counts, the
+    // text is counted instead.
     void expectRoom(const QWidget* control, const QString& text, int needed, int room)
     {
+        if (cut) {
+            *cut += needed > room ? 1 : 0;
+            return;
+        }
         EXPECT_LE(needed, room) << GetParam() << ": " << control->objectName().toStdString() << " ("
                                 << control->metaObject()->className() << ") cuts \""
                                 << text.toStdString() << "\"";
@@ -158,6 +163,7 @@ protected:
 
     std::optional<SpokenLanguage> spoken;
     int englishStretch = 0;
+    int* cut = nullptr;
     fakes::FakePlatform fake;
     AppState state;
 };
@@ -206,6 +212,19 @@ TEST_P(FitTest, OptionsDialogEveryPage)
     ASSERT_NE(strip, nullptr);
     expectRoom(strip, QStringLiteral("the tabs"), strip->tabs()->sizeHint().width(),
                strip->width());
+    // Narrowed only as far as its captions need: at every wider stretch one is cut.
+    const int chosen = dialog.font().stretch() == 0 ? 100 : dialog.font().stretch();
+    for (int wider = chosen + 1; wider <= 100; ++wider) {
+        QFont font = dialog.font();
+        font.setStretch(wider);
+        dialog.setFont(font);
+        int cuts = 0;
+        cut = &cuts;
+        expectAllFit(&dialog);
+        cut = nullptr;
+        EXPECT_GT(cuts, 0) << GetParam() << ": every caption fits at " << wider << ", not only at "
+                           << chosen;
+    }
     // The dialog narrows its captions' face only as far as its own English needs; a translation
     // must not narrow it further.
     const int stretch = optionsStretch();

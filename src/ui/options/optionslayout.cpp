@@ -221,13 +221,18 @@ void OptionsDialog::fitCaptions()
             return metrics.horizontalAdvance(c.second->text) <= c.second->room;
         });
     };
-    // The stretch the widths at 100 ask for, from 100 down to 51, narrowed further while a
-    // caption still does not fit (a narrower stretch never makes a caption wider), else 51.
+    // The stretch the widths at 100 ask for, from 99 down to 51, then the widest next to it that
+    // fits: up while the next one fits, else down until one does (else 51). Rounded to whole
+    // pixels, widths do not shrink exactly in proportion, nor always as the stretch shrinks.
     int stretch = 100;
     if (scale < 1) {
         stretch = std::clamp(int(100 * scale), 51, 99);
-        while (stretch > 51 && !fitsAt(stretch))
-            --stretch;
+        if (fitsAt(stretch)) {
+            while (stretch < 99 && fitsAt(stretch + 1))
+                ++stretch;
+        } else {
+            while (stretch > 51 && !fitsAt(--stretch)) { }
+        }
     }
     captionFont.setStretch(stretch);
     setFont(captionFont);
