@@ -5,15 +5,14 @@
 // reparents it, so this works on a bare X server and under a window manager alike.
 //
 //   first_frame [OPTIONS] TITLE PROGRAM [ARGUMENTS...]
-//     prints "MILLISECONDS RSS_KIB", then ends the program (its process group) with SIGTERM;
-//     last on the line, the CPU time all its threads had used at the first frame, in
-//     milliseconds (unlike the time to the frame, hardly moved by other programs' load).
+//     prints "MILLISECONDS RSS_KIB CPU_MS", then ends the program (its process group) with
+//     SIGTERM. CPU_MS is the CPU time all its threads had used at the first frame, which
+//     other programs' load hardly moves, unlike the time to the frame.
 //   --settle MS          how long to wait after the first frame before reading the memory (500)
 //   --key KEYS --then TITLE2
 //                        after settling, press KEYS ("F1", "ctrl+o") in the window and print
-//                        the time from the press to the first frame of the window TITLE2 as a
-//                        third figure, and last on the line the CPU time the program used
-//                        between the two
+//                        the time from the press to the first frame of the window TITLE2 and
+//                        the CPU time the program used between the two, as two more figures
 //   --idle SECONDS       after settling, leave the program alone for SECONDS and print, as four
 //                        more figures, its wakeups (voluntary and involuntary context switches
 //                        of all its threads), its CPU time in milliseconds, the X DAMAGE events
@@ -416,16 +415,16 @@ int main(int argc, char* argv[])
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
         const long rss = residentKiB(child);
         measured = rss > 0;
-        int used = std::snprintf(figures, sizeof figures, "%.2f %ld", elapsed, rss);
-        double keyCpu = -1;
+        int used
+            = std::snprintf(figures, sizeof figures, "%.2f %ld %.2f", elapsed, rss, cpuAtFrame);
         if (measured && !codes.empty()) {
             const double cpuBefore = usage(child).cpuMs;
             const auto pressed = Clock::now();
             watcher.press(window, codes);
             measured = watcher.waitForFrame(then, 20000) != XCB_NONE;
-            keyCpu = usage(child).cpuMs - cpuBefore;
-            used += std::snprintf(figures + used, sizeof figures - size_t(used), " %.2f",
-                                  msSince(pressed));
+            const double keyMs = msSince(pressed);
+            used += std::snprintf(figures + used, sizeof figures - size_t(used), " %.2f %.2f",
+                                  keyMs, usage(child).cpuMs - cpuBefore);
         }
         if (measured && idleSeconds > 0) {
             long events = 0;
@@ -433,13 +432,10 @@ int main(int argc, char* argv[])
             const Usage before = usage(child);
             watcher.countDrawings(window, idleSeconds * 1000, &events, &pixels);
             const Usage after = usage(child);
-            used += std::snprintf(figures + used, sizeof figures - size_t(used),
-                                  " %lld %.2f %ld %lld", after.switches - before.switches,
-                                  after.cpuMs - before.cpuMs, events, pixels);
+            std::snprintf(figures + used, sizeof figures - size_t(used), " %lld %.2f %ld %lld",
+                          after.switches - before.switches, after.cpuMs - before.cpuMs, events,
+                          pixels);
         }
-        used += std::snprintf(figures + used, sizeof figures - size_t(used), " %.2f", cpuAtFrame);
-        if (keyCpu >= 0)
-            std::snprintf(figures + used, sizeof figures - size_t(used), " %.2f", keyCpu);
     }
     kill(-child, SIGTERM);
     int status = 0;

@@ -18,7 +18,6 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <algorithm>
-#include <utility>
 
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -181,6 +180,8 @@ void OptionsDialog::fitCaptions()
     {
         QString text;
         int room;
+        // The room for each pixel of the caption at the full width.
+        double ratio = 0;
     };
     QList<Caption> captions;
     for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
@@ -204,37 +205,34 @@ void OptionsDialog::fitCaptions()
     // so the widths at the full width say where to look, and the tightest captions are measured
     // first, where a stretch too narrow shows at once.
     const QFontMetrics full(captionFont);
-    double scale = 1;
-    QList<std::pair<double, const Caption*>> tightestFirst;
-    for (const Caption& c : std::as_const(captions)) {
+    for (Caption& c : captions) {
         const int width = full.horizontalAdvance(c.text);
-        const double ratio = width > 0 ? double(c.room) / width : 2.0;
-        scale = std::min(scale, ratio);
-        tightestFirst.push_back({ratio, &c});
+        c.ratio = width > 0 ? double(c.room) / width : 2.0;
     }
-    std::sort(tightestFirst.begin(), tightestFirst.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(captions.begin(), captions.end(),
+              [](const Caption& a, const Caption& b) { return a.ratio < b.ratio; });
+    const double scale = captions.isEmpty() ? 1.0 : captions.first().ratio;
     const auto fitsAt = [&](int stretch) {
         captionFont.setStretch(stretch);
         const QFontMetrics metrics(captionFont);
-        return std::all_of(tightestFirst.cbegin(), tightestFirst.cend(), [&](const auto& c) {
-            return metrics.horizontalAdvance(c.second->text) <= c.second->room;
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const Caption& c) {
+            return metrics.horizontalAdvance(c.text) <= c.room;
         });
     };
     // The stretch the widths at 100 ask for, from 99 down to 51, then the widest next to it that
     // fits: up while the next one fits, else down until one does (else 51). Rounded to whole
     // pixels, widths do not shrink exactly in proportion, nor always as the stretch shrinks.
-    int stretch = 100;
+    // At the full width the stretch is left unset: the face the main window already has.
     if (scale < 1) {
-        stretch = std::clamp(int(100 * scale), 51, 99);
+        int stretch = std::clamp(int(100 * scale), 51, 99);
         if (fitsAt(stretch)) {
             while (stretch < 99 && fitsAt(stretch + 1))
                 ++stretch;
         } else {
             while (stretch > 51 && !fitsAt(--stretch)) { }
         }
+        captionFont.setStretch(stretch);
     }
-    captionFont.setStretch(stretch);
     setFont(captionFont);
 }
 
