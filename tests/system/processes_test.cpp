@@ -115,6 +115,24 @@ public:
         return process->state() == QProcess::Running && lockOwner() == process->processId();
     }
 
+    // The program's socket listens: connections made from now on wait in its queue. The program
+    // names itself in the lock a moment before it listens, and a connection in between fails.
+    bool listening() const
+    {
+        QFile table(QStringLiteral("/proc/net/unix"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray path = QFile::encodeName(runtimeFolder() + "/tralumet95.socket");
+        // Each line: "Num RefCount Protocol Flags Type St Inode Path", the path last; a listening
+        // socket's flags are 00010000.
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 8 && fields[3] == "00010000" && line.endsWith(" " + path))
+                return true;
+        }
+        return false;
+    }
+
     // The single-instance lock is held and the socket is there, whatever the lock file says
     // (under a file size limit it names no one).
     bool instanceLockHeld() const
@@ -319,7 +337,7 @@ TEST_F(ProgramRuns, ASecondStartEndsInTimeWhenTheFirstIsFrozenWithItsQueueFull)
 {
     writeSettings(handWritten);
     QProcess* first = start();
-    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));
+    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first) && listening(); }));
     signal(first, SIGSTOP);
     // Its queue full, as earlier starts that asked and went leave it.
     std::vector<int> queued;
@@ -372,7 +390,7 @@ TEST_F(ProgramRuns, SilentConnectionsUnderFewDescriptorsLeaveTheFirstIdleAndItsS
 #endif
         ::setrlimit(RLIMIT_NOFILE, &few);
     });
-    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first); }));
+    ASSERT_TRUE(waitUntil([&] { return isFirstInstance(first) && listening(); }));
     const auto closedByTheFirst = [](int fd) {
         char byte = 0;
         return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;

@@ -3,6 +3,7 @@
 // session through XWayland (weston): started, used by keyboard, with the session's clipboard,
 // the dialogs and the companion programs, closed with their settings saved.
 #include "desktoptest.h"
+#include "screenreader.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +87,25 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     const xcb_window_t main = startMain(program);
     ASSERT_NE(main, 0u);
     chooseInchesToCentimeters(*program);
+    // For a failure's message: what the window shows, whether the keys before the copy came.
+    const auto shown = [&] {
+        ScreenReader reader(*program);
+        const auto textOf = [&](const char* name) {
+            const std::optional<Accessible> control = reader.first(QString::fromLatin1(name));
+            return control ? reader.text(*control) : QStringLiteral("(none)");
+        };
+        return QStringLiteral("; the window shows \"%1\" in, \"%2\" out")
+            .arg(textOf("Input"), textOf("Result"));
+    };
     const auto copiedReads = [&](const char* result) {
         if (xPrograms) {
             EXPECT_TRUE(waitUntil([&] { return desktop->clipboardText() == result; }))
-                << "X reads " << desktop->clipboardText() << program->errorOutput().constData();
+                << "X reads " << desktop->clipboardText() << shown()
+                << program->errorOutput().constData();
         }
         if (waylandPrograms) {
             EXPECT_TRUE(waitUntil([&] { return desktop->waylandClipboardText() == result; }))
-                << "Wayland reads " << desktop->waylandClipboardText();
+                << "Wayland reads " << desktop->waylandClipboardText() << shown();
         }
     };
     desktop->typeText(QStringLiteral("12"));
