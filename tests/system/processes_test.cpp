@@ -109,7 +109,8 @@ public:
         return lock.readLine().trimmed().toLongLong();
     }
 
-    // Holds the lock and listens: signals sent from now on reach its event loop.
+    // Holds the lock: signals sent from now on reach its event loop. It listens on its socket a
+    // moment later (listening()).
     bool isFirstInstance(const QProcess* process) const
     {
         return process->state() == QProcess::Running && lockOwner() == process->processId();
