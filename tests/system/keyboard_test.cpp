@@ -105,16 +105,8 @@ protected:
         return item ? reader->extents(*item).center() : QPoint();
     }
 
-    QString inputText()
-    {
-        const std::optional<Accessible> box = reader->first(QStringLiteral("Input"));
-        return box ? reader->text(*box) : QStringLiteral("(no box)");
-    }
-    QString resultText()
-    {
-        const std::optional<Accessible> label = reader->first(QStringLiteral("Result"));
-        return label ? reader->text(*label) : QStringLiteral("(no label)");
-    }
+    QString inputText() { return reader->textOf(QStringLiteral("Input")); }
+    QString resultText() { return reader->textOf(QStringLiteral("Result")); }
 
     // Group, type, a number typed and Enter; the result is shown.
     void calculate(const QString& group, const QString& type, const QString& number,

@@ -29,11 +29,6 @@ protected:
         return focus->name.isEmpty() ? QLatin1Char('[') + focus->role + QLatin1Char(']')
                                      : focus->name;
     }
-    QString textOf(const QString& name)
-    {
-        const std::optional<Accessible> control = reader->first(name);
-        return control ? reader->text(*control) : QStringLiteral("(no %1)").arg(name);
-    }
     // Presses keys and waits until the focus is on the control named `name`.
     bool pressUntilFocused(const QString& keys, const QString& name)
     {
@@ -80,8 +75,8 @@ TEST_P(GermanSession, ConvertsCopiesClearsAndExitsByItsGermanAccessKeys)
     ASSERT_TRUE(pressUntilFocused(QStringLiteral("Tab"), QStringLiteral("Eingabe"))) << focusName();
     desktop->typeText(QStringLiteral("12"));
     desktop->pressKeys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("Ergebnis")) == "30,48"; }))
-        << textOf(QStringLiteral("Ergebnis"));
+    ASSERT_TRUE(waitUntil([&] { return reader->textOf(QStringLiteral("Ergebnis")) == "30,48"; }))
+        << reader->textOf(QStringLiteral("Ergebnis"));
     // The unit captions read out beside the box and the result.
     EXPECT_TRUE(reader->first(QStringLiteral("Zoll"), QStringLiteral("label")).has_value());
     EXPECT_TRUE(reader->first(QStringLiteral("Zentimeter"), QStringLiteral("label")).has_value());
@@ -103,9 +98,9 @@ TEST_P(GermanSession, ConvertsCopiesClearsAndExitsByItsGermanAccessKeys)
     })) << reader->dump();
     desktop->pressKeys(QStringLiteral("l"));
     ASSERT_TRUE(waitUntil([&] {
-        return textOf(QStringLiteral("Eingabe")).isEmpty()
-            && textOf(QStringLiteral("Ergebnis")).isEmpty();
-    })) << textOf(QStringLiteral("Eingabe")).toStdString();
+        return reader->textOf(QStringLiteral("Eingabe")).isEmpty()
+            && reader->textOf(QStringLiteral("Ergebnis")).isEmpty();
+    })) << reader->textOf(QStringLiteral("Eingabe")).toStdString();
     desktop->pressKeys(QStringLiteral("alt+d"));
     ASSERT_TRUE(waitUntil([&] {
         return reader->first(QStringLiteral("Beenden"), QStringLiteral("menu item")).has_value();

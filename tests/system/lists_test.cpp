@@ -73,11 +73,7 @@ protected:
         return waitUntil([&] { return reader->selectedRows(list) == QStringList {selected}; });
     }
 
-    QString inputText()
-    {
-        const std::optional<Accessible> box = reader->first(QStringLiteral("Input"));
-        return box ? reader->text(*box) : QStringLiteral("(no box)");
-    }
+    QString inputText() { return reader->textOf(QStringLiteral("Input")); }
 
     Program* program = nullptr;
     xcb_window_t mainWindow = 0;

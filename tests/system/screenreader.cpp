@@ -167,6 +167,12 @@ QString ScreenReader::text(const Accessible& a)
     return QDBusReply<QString>(call(a.path, "Text", "GetText", {0, -1})).value();
 }
 
+QString ScreenReader::textOf(const QString& name)
+{
+    const std::optional<Accessible> control = first(name);
+    return control ? text(*control) : QStringLiteral("(no %1)").arg(name);
+}
+
 bool ScreenReader::setText(const Accessible& a, const QString& text)
 {
     return QDBusReply<bool>(call(a.path, "EditableText", "SetTextContents", {text})).value();

@@ -74,6 +74,8 @@ public:
     int rowsOf(const Accessible& list);
     QRect extents(const Accessible& a); // screen coordinates
     QString text(const Accessible& a);
+    // The text of the first control named `name`; "(no NAME)" when there is none.
+    QString textOf(const QString& name);
     // Replaces the whole text of an editable text, as a dictation tool does.
     bool setText(const Accessible& a, const QString& text);
     // A method of the Text interface ("GetTextAtOffset", ...) with its arguments, waiting for the

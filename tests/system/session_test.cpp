@@ -90,12 +90,8 @@ TEST_P(Sessions, ConvertsByKeyboardWithTheSessionClipboard)
     // For a failure's message: what the window shows, whether the keys before the copy came.
     const auto shown = [&] {
         ScreenReader reader(*program);
-        const auto textOf = [&](const char* name) {
-            const std::optional<Accessible> control = reader.first(QString::fromLatin1(name));
-            return control ? reader.text(*control) : QStringLiteral("(none)");
-        };
         return QStringLiteral("; the window shows \"%1\" in, \"%2\" out")
-            .arg(textOf("Input"), textOf("Result"));
+            .arg(reader.textOf(QStringLiteral("Input")), reader.textOf(QStringLiteral("Result")));
     };
     const auto copiedReads = [&](const char* result) {
         if (xPrograms) {
