@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
+#include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/options/tabstrip.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,12 +133,11 @@ protected:
         expectRoom(label, label->text(), label->geometry().right() + 1, twipsToPixels(rightTwips));
     }
 
-    void expectItemsFit(const QListWidget* list)
+    void expectItemsFit(const ListBox* list)
     {
         for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem* item = list->item(row);
             const QModelIndex index = list->model()->index(row, 0);
-            expectRoom(list, item->text(), list->sizeHintForIndex(index).width(),
+            expectRoom(list, list->text(row), list->sizeHintForIndex(index).width(),
                        list->viewport()->width());
         }
     }
@@ -174,8 +173,8 @@ TEST_P(FitTest, MainWindowWithEveryGroupAndType)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectMenuTitlesFit(window.menuBar());
-    auto* lstGroup = window.findChild<QListWidget*>(QStringLiteral("lstGroup"));
-    auto* lstType = window.findChild<QListWidget*>(QStringLiteral("lstType"));
+    auto* lstGroup = window.findChild<ListBox*>(QStringLiteral("lstGroup"));
+    auto* lstType = window.findChild<ListBox*>(QStringLiteral("lstType"));
     const auto label = [&](const char* name) {
         return window.findChild<QLabel*>(QString::fromLatin1(name));
     };

@@ -10,12 +10,12 @@
 // Everything but the clipboard is the fake platform's.
 #include "fakes/fakeplatform.h"
 #include "platform/qtclipboard.h"
+#include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QSocketNotifier>
 #include <QTest>
@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     // A type chosen, so that the input box takes what is pasted.
-    window.findChild<QListWidget*>(QStringLiteral("lstGroup"))->setCurrentRow(1);
-    window.findChild<QListWidget*>(QStringLiteral("lstType"))->setCurrentRow(0);
+    window.findChild<ListBox*>(QStringLiteral("lstGroup"))->setCurrentRow(1);
+    window.findChild<ListBox*>(QStringLiteral("lstType"))->setCurrentRow(0);
     auto* input = window.findChild<QLineEdit*>(QStringLiteral("txtInput"));
 
     const auto run = [&](const QByteArray& command) {

@@ -3,13 +3,13 @@
 
 #include "fakes/fakeplatform.h"
 #include "platform/twips.h"
+#include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -36,7 +36,7 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QListWidget* list(const char* name) const { return control<QListWidget>(name); }
+    ListBox* list(const char* name) const { return control<ListBox>(name); }
     QLineEdit* input() const { return control<QLineEdit>("txtInput"); }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
     QString output() const { return caption("lblOutput"); }
@@ -46,10 +46,10 @@ protected:
     // Chooses a row of a list as a click does.
     void choose(const char* listName, int row)
     {
-        QListWidget* l = list(listName);
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
+        ListBox* l = list(listName);
+        const QModelIndex index = l->model()->index(row, 0);
+        l->scrollTo(index);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(index).center());
         ASSERT_EQ(l->currentRow(), row);
     }
 
@@ -62,11 +62,12 @@ protected:
     // Makes the item with this caption a list's current one, as the program itself would.
     void selectItem(const char* listName, const char* caption)
     {
-        QListWidget* l = list(listName);
-        const QList<QListWidgetItem*> found
-            = l->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+        ListBox* l = list(listName);
+        const QModelIndexList found
+            = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole,
+                                QString::fromLatin1(caption), -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << caption;
-        l->setCurrentItem(found.first());
+        l->setCurrentRow(found.first().row());
     }
 
     void selectType(const char* group, const char* type)

@@ -171,9 +171,9 @@ TEST_F(PanelEvents, EnteringAListReportsItsChosenRowLast)
 
     input()->setFocus();
     recorded.clear();
-    QListWidget* types = list("lstType");
+    ListBox* types = list("lstType");
     QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
-                      types->visualItemRect(types->item(5)).center());
+                      types->visualRect(types->model()->index(5, 0)).center());
     EXPECT_EQ(lastFocus(), QStringLiteral("lstType row 5"));
 
     // Nothing chosen yet: the list alone.

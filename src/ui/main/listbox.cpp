@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/listbox.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,18 +10,113 @@
 #include <algorithm>
 #include <iterator>
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+// The rows of a list box: lines of text, with the flags a list widget's items have, so that a
+// screen reader is told of them as before.
+class ListBox::Rows : public QAbstractListModel
 {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_texts.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+            || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return m_texts.at(index.row());
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
+            | Qt::ItemIsDragEnabled;
+    }
+
+    void append(const QString& text)
+    {
+        const int row = int(m_texts.size());
+        beginInsertRows(QModelIndex(), row, row);
+        m_texts.append(text);
+        endInsertRows();
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        m_texts.clear();
+        endResetModel();
+    }
+
+    QString text(int row) const { return m_texts.value(row); }
+
+private:
+    QStringList m_texts;
+};
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_rows(new Rows(this))
+{
+    setModel(m_rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Qt gives a control the focus on a press of any button; a list box takes it on the left
     // button alone, so that a right press leaves the typing where it was.
     setFocusPolicy(Qt::TabFocus);
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // The list's own change of selection, silenced with the list's other signals.
+        if (signalsBlocked())
+            return;
         m_selectionChanged = true;
         emit chosen();
     });
+}
+
+void ListBox::addItem(const QString& text)
+{
+    m_rows->append(text);
+}
+
+void ListBox::clear()
+{
+    selectionModel()->clear();
+    m_rows->clear();
+}
+
+int ListBox::count() const
+{
+    return m_rows->rowCount();
+}
+
+QString ListBox::text(int row) const
+{
+    return m_rows->text(row);
+}
+
+int ListBox::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void ListBox::setCurrentRow(int row)
+{
+    selectionModel()->setCurrentIndex(m_rows->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+int ListBox::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+bool ListBox::isSelected(const QModelIndex& index) const
+{
+    return index.isValid() && selectionModel()->isSelected(index);
 }
 
 void ListBox::takeFocusOnLeftPress(const QEvent* event)
@@ -34,14 +130,14 @@ bool ListBox::event(QEvent* event)
 {
     // A press on the list's frame, outside its rows and scroll bars.
     takeFocusOnLeftPress(event);
-    return QListWidget::event(event);
+    return QListView::event(event);
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == verticalScrollBar() || watched == horizontalScrollBar())
         takeFocusOnLeftPress(event);
-    return QListWidget::eventFilter(watched, event);
+    return QListView::eventFilter(watched, event);
 }
 
 bool ListBox::viewportEvent(QEvent* event)
@@ -62,15 +158,22 @@ bool ListBox::viewportEvent(QEvent* event)
         }
         break;
     }
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // Qt repaints every row when the window gains or loses the focus, for the colours of an
+        // inactive window; where those are the colours of an active one, the rows stay as drawn.
+        if (palette().isEqual(QPalette::Active, QPalette::Inactive))
+            return QAbstractScrollArea::viewportEvent(event);
+        break;
     default:
         break;
     }
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     // Qt reports the focus for the current row and then, once this returns, for the list; Orca
     // keeps the last and so never says the row. The row is reported once more after the list.
     QTimer::singleShot(0, this, &ListBox::reportChosenRow);
@@ -78,8 +181,7 @@ void ListBox::focusInEvent(QFocusEvent* event)
 
 void ListBox::reportChosenRow()
 {
-    const QListWidgetItem* row = currentItem();
-    if (!hasFocus() || !row || !row->isSelected())
+    if (!hasFocus() || !isSelected(currentIndex()))
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(currentRow());
@@ -89,18 +191,17 @@ void ListBox::reportChosenRow()
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     m_selectionChanged = false;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // Qt stays silent when the pressed row was selected already; a list box reports it again.
-    const QListWidgetItem* row = itemAt(event->position().toPoint());
-    if (row && row->isSelected() && !m_selectionChanged)
+    if (isSelected(indexAt(event->position().toPoint())) && !m_selectionChanged)
         emit chosen();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex current = currentIndex();
-    const bool noneSelected = selectedItems().isEmpty();
-    QListWidget::keyPressEvent(event);
+    const bool noneSelected = selectedRow() < 0;
+    QListView::keyPressEvent(event);
     // Qt selects a row only when a key moves the current row. The focus arriving in a list with
     // nothing selected makes its first row current, so Home there (or Up, or Page Up) would go
     // nowhere and select nothing; a list box selects the row the key lands on.
@@ -109,7 +210,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     const bool navigating = std::find(std::begin(navigation), std::end(navigation), event->key())
         != std::end(navigation);
     if (navigating && noneSelected && current.isValid() && currentIndex() == current
-        && selectedItems().isEmpty())
+        && selectedRow() < 0)
         setCurrentIndex(current);
 }
 
@@ -120,7 +221,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     // selection away; here only another row replaces it.
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;

@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 // lstGroup and lstType: a single-choice list that answers the mouse as a list box does. Only the
 // left button chooses, every left press on a row is a choice (the selected row included), and once
 // a row is selected no click or key leaves the list with nothing selected. Only the left button
 // takes the focus into the list; the keyboard reaches it as any control. Entered by any means, it
-// tells a screen reader its chosen row.
-class ListBox : public QListWidget
+// tells a screen reader its chosen row. Its rows are lines of text in a model of its own, which
+// is less code to run at a start than a list widget's items and model.
+class ListBox : public QListView
 {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+
+    void addItem(const QString& text);
+    // Empties the list; when something was selected that is a change of selection.
+    void clear();
+    int count() const;
+    QString text(int row) const;
+    int currentRow() const;
+    // Makes the row current and selected, as a key that moves to it would.
+    void setCurrentRow(int row);
+    // The selected row, or -1 when none is.
+    int selectedRow() const;
 
 signals:
     // The list's click event: a row newly selected, by the mouse, a key or the program, and every
@@ -33,5 +45,9 @@ private:
     void reportChosenRow();
     void takeFocusOnLeftPress(const QEvent* event);
 
+    bool isSelected(const QModelIndex& index) const;
+
+    class Rows;
+    Rows* m_rows = nullptr;
     bool m_selectionChanged = false;
 };

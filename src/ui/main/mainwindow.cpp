@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QToolBar>
 #include <utility>
@@ -50,12 +49,6 @@ constexpr ListTops TopPlace {795, 1000, 2100, 2300};
 constexpr ListTops BottomPlace {165, 370, 1470, 1670};
 constexpr int ToolBarTopPlace = 0;
 constexpr int ToolBarBottomPlace = 3800;
-
-int selectedIndex(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
 
 } // namespace
 
@@ -287,7 +280,7 @@ void MainWindow::groupChosen()
         lstType->scrollToTop();
     }
     clear();
-    const std::optional<qint16> code = convert::groupCode(selectedIndex(lstGroup));
+    const std::optional<qint16> code = convert::groupCode(lstGroup->selectedRow());
     if (!code)
         return;
     ConvType = *code;
@@ -300,7 +293,7 @@ void MainWindow::typeChosen()
 {
     txtInput->setEnabled(true);
     const std::optional<convert::UnitNames> units
-        = convert::unitNames(ConvType, selectedIndex(lstType));
+        = convert::unitNames(ConvType, lstType->selectedRow());
     setCaption(lblInput, units ? units->input : QString());
     setCaption(lblResult, units ? units->result : QString());
     clear();
@@ -309,7 +302,7 @@ void MainWindow::typeChosen()
 void MainWindow::calculate()
 {
     const convert::Conversion conversion
-        = convert::calculate(ConvType, selectedIndex(lstType), txtInput->text(), ResultFormat);
+        = convert::calculate(ConvType, lstType->selectedRow(), txtInput->text(), ResultFormat);
     if (conversion.input)
         UserInput = *conversion.input;
     DoConversion(conversion);

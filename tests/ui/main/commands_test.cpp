@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -543,7 +542,7 @@ TEST_F(CommandsTest, PasteTakesTheWholeNumberAndCalculateReadsIt)
         QString(1022, QLatin1Char(' ')) + QStringLiteral("42"),
     };
     selectType("Length Conversions", "Inches to Centimeters");
-    const int type = control<QListWidget>(QStringLiteral("lstType"))->currentRow();
+    const int type = control<ListBox>(QStringLiteral("lstType"))->currentRow();
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         fake.clipboard.setText(text);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -23,20 +24,15 @@ protected:
         ASSERT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
     }
 
-    QPoint rowCenter(QListWidget* l, int row) const
+    QPoint rowCenter(ListBox* l, int row) const
     {
-        l->scrollToItem(l->item(row));
-        return l->visualItemRect(l->item(row)).center();
-    }
-
-    static int selectedRow(const QListWidget* l)
-    {
-        const QList<QListWidgetItem*> selected = l->selectedItems();
-        return selected.isEmpty() ? -1 : l->row(selected.first());
+        const QModelIndex index = l->model()->index(row, 0);
+        l->scrollTo(index);
+        return l->visualRect(index).center();
     }
 
     // The mouse as the window system delivers it, through the window, to what lies under it.
-    QPoint inWindow(const QListWidget* l, QPoint rowPoint) const
+    QPoint inWindow(const ListBox* l, QPoint rowPoint) const
     {
         return l->viewport()->mapTo(window.get(), rowPoint);
     }
@@ -49,10 +45,10 @@ TEST_F(ListsTest, ClickingTheChosenTypeAgainClearsAndFocusesTheInput)
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         SCOPED_TRACE(modifiers == Qt::ControlModifier ? "Ctrl+click" : "click");
         calculateInchesToCentimeters();
-        QListWidget* types = list("lstType");
+        ListBox* types = list("lstType");
         types->setFocus();
         QTest::mouseClick(types->viewport(), Qt::LeftButton, modifiers, rowCenter(types, 5));
-        EXPECT_EQ(selectedRow(types), 5);
+        EXPECT_EQ(types->selectedRow(), 5);
         EXPECT_TRUE(input()->text().isEmpty());
         EXPECT_TRUE(caption("lblOutput").isEmpty());
         EXPECT_EQ(caption("lblInput"), QStringLiteral("Inches"));
@@ -67,12 +63,12 @@ TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         SCOPED_TRACE(modifiers == Qt::ControlModifier ? "Ctrl+click" : "click");
         calculateInchesToCentimeters();
-        QListWidget* groups = list("lstGroup");
+        ListBox* groups = list("lstGroup");
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, modifiers, rowCenter(groups, 1));
-        EXPECT_EQ(selectedRow(groups), 1);
+        EXPECT_EQ(groups->selectedRow(), 1);
         EXPECT_EQ(window->convType(), 200);
         EXPECT_EQ(list("lstType")->count(), 12);
-        EXPECT_EQ(selectedRow(list("lstType")), -1);
+        EXPECT_EQ(list("lstType")->selectedRow(), -1);
         EXPECT_FALSE(input()->isEnabled());
         EXPECT_TRUE(input()->text().isEmpty());
         EXPECT_TRUE(caption("lblOutput").isEmpty());
@@ -100,7 +96,7 @@ TEST_F(ListsTest, OtherButtonsChangeNothingInTheListsNotEvenTheFocus)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " row " + std::to_string(c.row) + " button "
                      + std::to_string(int(c.button)));
-        QListWidget* l = list(c.list);
+        ListBox* l = list(c.list);
         const QPoint at = inWindow(l, rowCenter(l, c.row));
         const QPoint below = inWindow(l, rowCenter(l, c.row + 1));
         QTest::mousePress(screenWindow(), c.button, {}, at);
@@ -109,8 +105,8 @@ TEST_F(ListsTest, OtherButtonsChangeNothingInTheListsNotEvenTheFocus)
         QTest::mouseDClick(screenWindow(), c.button, {}, at);
         // Digits typed next still go into the box.
         EXPECT_EQ(QApplication::focusWidget(), input());
-        EXPECT_EQ(selectedRow(list("lstGroup")), 1);
-        EXPECT_EQ(selectedRow(list("lstType")), 5);
+        EXPECT_EQ(list("lstGroup")->selectedRow(), 1);
+        EXPECT_EQ(list("lstType")->selectedRow(), 5);
         EXPECT_EQ(list("lstType")->count(), 12);
         EXPECT_EQ(input()->text(), QStringLiteral("12"));
         EXPECT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
@@ -122,7 +118,7 @@ TEST_F(ListsTest, OtherButtonsChangeNothingInTheListsNotEvenTheFocus)
     // The left button takes the focus into a list, wherever it presses it. The first click on
     // the chosen type clears the input and result and puts the focus into the box; with nothing
     // left to clear, the second leaves it in the list.
-    QListWidget* types = list("lstType");
+    ListBox* types = list("lstType");
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, inWindow(types, rowCenter(types, 5)));
     EXPECT_EQ(QApplication::focusWidget(), types);
@@ -149,17 +145,18 @@ TEST_F(ListsTest, ARefilledTypeListShowsItsFirstRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         chooseType(0, 0);
-        QListWidget* types = list("lstType");
+        ListBox* types = list("lstType");
         types->setFocus();
         QTest::keyClick(types, Qt::Key_End);
-        ASSERT_EQ(selectedRow(types), types->count() - 1);
+        ASSERT_EQ(types->selectedRow(), types->count() - 1);
         QApplication::processEvents();
         ASSERT_GT(types->verticalScrollBar()->value(), 0) << "all the types fit: nothing to see";
 
         choose("lstGroup", c.group);
         QApplication::processEvents();
         EXPECT_EQ(types->verticalScrollBar()->value(), 0);
-        EXPECT_TRUE(types->viewport()->rect().contains(types->visualItemRect(types->item(0))));
+        EXPECT_TRUE(
+            types->viewport()->rect().contains(types->visualRect(types->model()->index(0, 0))));
     }
 }
 
@@ -177,27 +174,27 @@ TEST_F(ListsTest, AKeyThatStaysOnTheCurrentRowOfAListWithNothingSelectedSelectsI
         SCOPED_TRACE(c.name);
         window.reset();
         open();
-        QListWidget* groups = list("lstGroup");
+        ListBox* groups = list("lstGroup");
         ASSERT_EQ(QApplication::focusWidget(), groups);
-        ASSERT_EQ(selectedRow(groups), -1);
+        ASSERT_EQ(groups->selectedRow(), -1);
         QTest::keyClick(groups, c.key);
-        EXPECT_EQ(selectedRow(groups), 0);
+        EXPECT_EQ(groups->selectedRow(), 0);
         EXPECT_EQ(window->convType(), 100);
 
         // A freshly filled type list, reached by Tab.
         QTest::keyClick(groups, Qt::Key_Down);
         ASSERT_EQ(window->convType(), 200);
         QTest::keyClick(groups, Qt::Key_Tab);
-        QListWidget* types = list("lstType");
+        ListBox* types = list("lstType");
         ASSERT_EQ(QApplication::focusWidget(), types);
-        ASSERT_EQ(selectedRow(types), -1);
+        ASSERT_EQ(types->selectedRow(), -1);
         QTest::keyClick(types, c.key);
-        EXPECT_EQ(selectedRow(types), 0);
+        EXPECT_EQ(types->selectedRow(), 0);
         EXPECT_EQ(caption("lblInput"), QStringLiteral("Feet"));
         EXPECT_EQ(caption("lblResult"), QStringLiteral("Meters"));
         EXPECT_TRUE(input()->isEnabled());
         QTest::keyClick(types, Qt::Key_Down);
-        EXPECT_EQ(selectedRow(types), 1);
+        EXPECT_EQ(types->selectedRow(), 1);
         EXPECT_EQ(caption("lblResult"), QStringLiteral("Centimeters"));
     }
 }
@@ -207,38 +204,82 @@ TEST_F(ListsTest, KeysAndControlClicksNeverLeaveAListWithNothingSelected)
     struct Case
     {
         const char* name;
-        std::function<void(QListWidget*)> act;
+        std::function<void(ListBox*)> act;
         int row; // selected afterwards
         const char* resultUnit;
     };
     const Case cases[] = {
         {"Ctrl+Space on the chosen type",
-         [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier); }, 5,
+         [](ListBox* l) { QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier); }, 5,
          "Centimeters"},
         {"Ctrl+click on another type",
-         [this](QListWidget* l) {
+         [this](ListBox* l) {
              QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(l, 4));
          },
          4, "Millimeters"},
-        {"Up arrow", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Up); }, 4, "Millimeters"},
-        {"Down arrow", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Down); }, 6, "Meters"},
+        {"Up arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Up); }, 4, "Millimeters"},
+        {"Down arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Down); }, 6, "Meters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calculateInchesToCentimeters();
-        QListWidget* types = list("lstType");
+        ListBox* types = list("lstType");
         types->setFocus();
         c.act(types);
-        EXPECT_EQ(selectedRow(types), c.row);
+        EXPECT_EQ(types->selectedRow(), c.row);
         EXPECT_EQ(caption("lblResult"), QString::fromLatin1(c.resultUnit));
     }
 
     // Ctrl+Space on the chosen group keeps it, with its types.
-    QListWidget* groups = list("lstGroup");
+    ListBox* groups = list("lstGroup");
     groups->setFocus();
     QTest::keyClick(groups, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(selectedRow(groups), 1);
+    EXPECT_EQ(groups->selectedRow(), 1);
     EXPECT_EQ(list("lstType")->count(), 12);
 }
 
 } // namespace
+
+// The window gaining or losing the focus redraws a list only where that changes its colours.
+TEST_F(ListsTest, AChangeOfTheActiveWindowRedrawsAListOnlyForOtherColours)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    chooseType(1, 5);
+    input()->setFocus();
+    ListBox* types = list("lstType");
+    PaintCounter counter;
+    types->viewport()->installEventFilter(&counter);
+    QWidget other;
+    other.resize(100, 100);
+    QPalette same = types->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = QPalette::ColorRole(role);
+        same.setBrush(QPalette::Inactive, colourRole, same.brush(QPalette::Active, colourRole));
+    }
+    QPalette otherHighlight = same;
+    otherHighlight.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+    for (const auto& [name, colours, redrawn] :
+         {std::tuple {"same colours", same, false},
+          std::tuple {"another highlight", otherHighlight, true}}) {
+        SCOPED_TRACE(name);
+        types->setPalette(colours);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints > 0, redrawn) << counter.paints;
+        EXPECT_EQ(QApplication::focusWidget(), input());
+    }
+}

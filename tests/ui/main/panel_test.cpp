@@ -13,14 +13,14 @@ using platform::twipsRect;
 TEST_F(MainWindowTest, OpensWithFiveGroupsAndNothingChosen)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tralumet 95"));
-    QListWidget* groups = list("lstGroup");
+    ListBox* groups = list("lstGroup");
     QStringList captions;
     for (int i = 0; i < groups->count(); ++i)
-        captions << groups->item(i)->text();
+        captions << groups->text(i);
     EXPECT_EQ(captions,
               (QStringList {"Area Conversions", "Length Conversions", "Mass Conversion",
                             "Volume Conversion", "Other Conversions"}));
-    EXPECT_TRUE(groups->selectedItems().isEmpty());
+    EXPECT_EQ(groups->selectedRow(), -1);
     EXPECT_EQ(list("lstType")->count(), 0);
     EXPECT_FALSE(input()->isEnabled());
     EXPECT_TRUE(input()->text().isEmpty());
@@ -72,11 +72,11 @@ TEST_F(MainWindowTest, ChoosingAGroupListsItsTypes)
 {
     choose("lstGroup", 1);
     EXPECT_EQ(window->convType(), 200);
-    QListWidget* types = list("lstType");
+    ListBox* types = list("lstType");
     ASSERT_EQ(types->count(), 12);
-    EXPECT_EQ(types->item(0)->text(), QStringLiteral("Feet to Meters"));
-    EXPECT_EQ(types->item(11)->text(), QStringLiteral("Kilometers to Miles"));
-    EXPECT_TRUE(types->selectedItems().isEmpty());
+    EXPECT_EQ(types->text(0), QStringLiteral("Feet to Meters"));
+    EXPECT_EQ(types->text(11), QStringLiteral("Kilometers to Miles"));
+    EXPECT_EQ(types->selectedRow(), -1);
     EXPECT_FALSE(input()->isEnabled());
 
     choose("lstGroup", 2);
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, ChoosingAnotherGroupDisablesAndEmpties)
     EXPECT_TRUE(caption("lblInput").isEmpty());
     EXPECT_TRUE(caption("lblResult").isEmpty());
     EXPECT_EQ(list("lstType")->count(), 13);
-    EXPECT_TRUE(list("lstType")->selectedItems().isEmpty());
+    EXPECT_EQ(list("lstType")->selectedRow(), -1);
 }
 
 TEST_F(MainWindowTest, NumbersBeyondADoubleGiveTheInputError)
