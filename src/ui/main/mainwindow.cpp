@@ -84,7 +84,11 @@ void MainWindow::createPanel()
     setCentralWidget(m_client);
 
     const auto makeLabel = [this](const char* name, const QString& text, int left, int top) {
-        auto* label = new QLabel(text, m_client);
+        // Plain text from the start: a caption is never markup, and Qt would otherwise examine
+        // each text for it.
+        auto* label = new QLabel(m_client);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         label->setObjectName(QString::fromLatin1(name));
         label->move(platform::twipsPoint(left, top));
         label->setAttribute(Qt::WA_TranslucentBackground);

@@ -78,7 +78,11 @@ StatusBar::StatusBar(QWidget* parent, std::unique_ptr<platform::WallClock> clock
         {"", Qt::AlignCenter, 1050, false},
     };
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(layouts[i].text), this);
+        // Plain text from the start: a panel's text is never markup, and Qt would otherwise
+        // examine each text for it, at every tick of the clock.
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromLatin1(layouts[i].text));
         label->setObjectName(QStringLiteral("sbrMainPanel%1").arg(i + 1));
         label->setAlignment(layouts[i].alignment);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
