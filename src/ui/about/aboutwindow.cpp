@@ -46,10 +46,11 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
 
     const auto makeLabel
         = [this](const char* name, const QString& text, int left, int top, qreal pointSize) {
-              auto* label = new QLabel(text, this);
+              auto* label = new QLabel(this);
               label->setObjectName(QString::fromLatin1(name));
               label->setFont(labelFont(pointSize));
               label->setTextFormat(Qt::PlainText);
+              label->setText(text);
               label->move(platform::twipsPoint(left, top));
               label->adjustSize();
               return label;
