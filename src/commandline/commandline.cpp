@@ -47,10 +47,6 @@ constexpr QtOption qtOptions[] = {
 
 std::optional<int> answer(int argc, char* argv[], const About& about)
 {
-    // A start from the desktop has no arguments: nothing to answer or refuse, and no parser to
-    // set up at every start.
-    if (argc <= 1)
-        return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
