@@ -43,13 +43,19 @@ protected:
     QAction* item(const QString& name) const { return control<QAction>(name); }
     QMenu* menu(const QString& name) const { return control<QMenu>(name); }
 
+    // The middle of a row of a list, in its viewport, scrolled into sight first.
+    static QPoint rowCenter(ListBox* l, int row)
+    {
+        const QModelIndex index = l->model()->index(row, 0);
+        l->scrollTo(index);
+        return l->visualRect(index).center();
+    }
+
     // Chooses a row of a list as a click does.
     void choose(const char* listName, int row)
     {
         ListBox* l = list(listName);
-        const QModelIndex index = l->model()->index(row, 0);
-        l->scrollTo(index);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(index).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rowCenter(l, row));
         ASSERT_EQ(l->currentRow(), row);
     }
 

@@ -172,8 +172,7 @@ TEST_F(PanelEvents, EnteringAListReportsItsChosenRowLast)
     input()->setFocus();
     recorded.clear();
     ListBox* types = list("lstType");
-    QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
-                      types->visualRect(types->model()->index(5, 0)).center());
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, rowCenter(types, 5));
     EXPECT_EQ(lastFocus(), QStringLiteral("lstType row 5"));
 
     // Nothing chosen yet: the list alone.

@@ -24,13 +24,6 @@ protected:
         ASSERT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
     }
 
-    QPoint rowCenter(ListBox* l, int row) const
-    {
-        const QModelIndex index = l->model()->index(row, 0);
-        l->scrollTo(index);
-        return l->visualRect(index).center();
-    }
-
     // The mouse as the window system delivers it, through the window, to what lies under it.
     QPoint inWindow(const ListBox* l, QPoint rowPoint) const
     {
