@@ -231,8 +231,6 @@ TEST_F(ListsTest, KeysAndControlClicksNeverLeaveAListWithNothingSelected)
     EXPECT_EQ(list("lstType")->count(), 12);
 }
 
-} // namespace
-
 // The window gaining or losing the focus redraws a list only where that changes its colours.
 TEST_F(ListsTest, AChangeOfTheActiveWindowRedrawsAListOnlyForOtherColours)
 {
@@ -276,3 +274,5 @@ TEST_F(ListsTest, AChangeOfTheActiveWindowRedrawsAListOnlyForOtherColours)
         EXPECT_EQ(QApplication::focusWidget(), input());
     }
 }
+
+} // namespace
