@@ -568,23 +568,23 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
-        <translation>Centímetros cúbicos a pulgadas cúbicas</translation>
+        <translation>Centímetros cúb. a pulgadas cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Centimeters</source>
-        <translation>Pulgadas cúbicas a centímetros cúbicos</translation>
+        <translation>Pulgadas cúb. a centímetros cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Feet</source>
-        <translation>Pulgadas cúbicas a pies cúbicos</translation>
+        <translation>Pulgadas cúb. a pies cúb.</translation>
     </message>
     <message>
         <source>Cu. Feet to Cu. Meters</source>
-        <translation>Pies cúbicos a metros cúbicos</translation>
+        <translation>Pies cúb. a metros cúb.</translation>
     </message>
     <message>
         <source>Cu. Meters to Cu. Feet</source>
-        <translation>Metros cúbicos a pies cúbicos</translation>
+        <translation>Metros cúb. a pies cúb.</translation>
     </message>
     <message>
         <source>Pints to Liters</source>
@@ -612,11 +612,11 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Liters to Cu. Inches</source>
-        <translation>Litros a pulgadas cúbicas</translation>
+        <translation>Litros a pulgadas cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Liters</source>
-        <translation>Pulgadas cúbicas a litros</translation>
+        <translation>Pulgadas cúb. a litros</translation>
     </message>
     <message>
         <source>Centigrade to Fahrenheit</source>

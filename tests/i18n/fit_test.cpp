@@ -13,12 +13,14 @@
 #include "ui/options/tabstrip.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -133,13 +135,42 @@ protected:
         expectRoom(label, label->text(), label->geometry().right() + 1, twipsToPixels(rightTwips));
     }
 
-    void expectItemsFit(const ListBox* list)
+    // Every row within the part of the list that shows, as laid out for the user: a list with
+    // more rows than it shows gives its vertical scroll bar's width to the bar.
+    void expectItemsFit(ListBox* list)
     {
+        layOut(list);
         for (int row = 0; row < list->count(); ++row) {
             const QModelIndex index = list->model()->index(row, 0);
             expectRoom(list, list->text(row), list->sizeHintForIndex(index).width(),
                        list->viewport()->width());
         }
+        expectNoSideways(list);
+    }
+
+    // Qt lays out a view's contents and scroll bars on its next turn, not when they change.
+    static void layOut(QAbstractScrollArea* area)
+    {
+        if (auto* view = qobject_cast<QAbstractItemView*>(area))
+            view->doItemsLayout();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Nothing of a list or page is out of sight sideways: a horizontal scroll bar would show.
+    void expectNoSideways(QAbstractScrollArea* area)
+    {
+        layOut(area);
+        const QScrollBar* bar = area->horizontalScrollBar();
+        expectRoom(area, QStringLiteral("its contents"), bar->maximum() + area->viewport()->width(),
+                   area->viewport()->width());
+    }
+
+    // Every list and page of a window.
+    void expectScrollAreasFit(const QWidget* root)
+    {
+        for (QAbstractScrollArea* area : root->findChildren<QAbstractScrollArea*>())
+            expectNoSideways(area);
     }
 
     // The face the options dialog narrows its captions to, in percent of the normal width.
@@ -197,6 +228,7 @@ TEST_P(FitTest, MainWindowWithEveryGroupAndType)
     }
     // The status bar's panels: the name, and the time and date in the locale's short forms.
     expectAllFit(window.findChild<QStatusBar*>(QStringLiteral("sbrMain")));
+    expectScrollAreasFit(&window);
 }
 
 TEST_P(FitTest, OptionsDialogEveryPage)
@@ -211,6 +243,7 @@ TEST_P(FitTest, OptionsDialogEveryPage)
     ASSERT_NE(strip, nullptr);
     expectRoom(strip, QStringLiteral("the tabs"), strip->tabs()->sizeHint().width(),
                strip->width());
+    expectScrollAreasFit(&dialog);
     // Narrowed only as far as its captions need: at every wider stretch one is cut.
     const int chosen = dialog.font().stretch() == 0 ? 100 : dialog.font().stretch();
     for (int wider = chosen + 1; wider <= 100; ++wider) {
@@ -257,6 +290,7 @@ TEST_P(FitTest, AboutWindow)
     for (const char* name : {"Label7", "Label9"})
         expectWithin(label(name), OkLeft);
     expectAllFit(&about);
+    expectScrollAreasFit(&about);
 }
 
 TEST_P(FitTest, HelpViewerWithItsFindBar)
@@ -271,6 +305,7 @@ TEST_P(FitTest, HelpViewerWithItsFindBar)
     expectRoom(&viewer, QStringLiteral("the window"), viewer.minimumSizeHint().width(),
                viewer.width());
     expectAllFit(&viewer);
+    expectScrollAreasFit(&viewer);
 }
 
 TEST_P(FitTest, CalculatorInBothLayoutsAndItsMessages)
@@ -284,6 +319,7 @@ TEST_P(FitTest, CalculatorInBothLayoutsAndItsMessages)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
     expectMenuTitlesFit(calculator.menuBar());
     expectAllFit(&calculator);
+    expectScrollAreasFit(&calculator);
     // The display shows the engine's messages, in the standard layout too, the narrower one.
     calculator.findChild<QAction*>(QStringLiteral("actStandard"))->trigger();
     auto* display = calculator.findChild<QLabel*>(QStringLiteral("display"));
