@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>S&amp;cientific</source>
-        <translation>&amp;Technisch</translation>
+        <translation>&amp;Wissenschaftlich</translation>
     </message>
     <message>
         <source>The number entered or the result</source>

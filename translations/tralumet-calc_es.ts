@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Deg</source>
-        <translation>Sex</translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Degrees</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Grad</source>
-        <translation>Cent</translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Grads</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Retour</translation>
+        <translation>Retour arr.</translation>
     </message>
     <message>
         <source>Clear entry</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>S&amp;cientific</source>
-        <translation>&amp;Avancée</translation>
+        <translation>S&amp;cientifique</translation>
     </message>
     <message>
         <source>The number entered or the result</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Invalid input</source>
-        <translation>Entrée non valide</translation>
+        <translation>Saisie non valide</translation>
     </message>
     <message>
         <source>Overflow</source>

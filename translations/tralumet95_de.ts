@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows 95.</source>
-        <translation>Ein Umrechner zwischen metrischen und US-Maßen für Windows 95.</translation>
+        <translation>Ein metrisch-angloamerikanischer Umrechner für Windows 95.</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -135,7 +135,7 @@ Gesucht wurde in:
     </message>
     <message>
         <source>Its tables are nested too deeply to be shown.</source>
-        <translation>Ihre Tabellen sind zu tief ineinander verschachtelt, um angezeigt zu werden.</translation>
+        <translation>Die Tabellen der Datei sind zu tief verschachtelt, um angezeigt zu werden.</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Suchen...</translation>
+        <translation>Auswählen…</translation>
     </message>
 </context>
 <context>
@@ -424,19 +424,19 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     <name>StringTable</name>
     <message>
         <source>Area Conversions</source>
-        <translation>Flächenumrechnung</translation>
+        <translation>Flächenumrechnungen</translation>
     </message>
     <message>
         <source>Length Conversions</source>
-        <translation>Längenumrechnung</translation>
+        <translation>Längenumrechnungen</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation>Massenumrechnung</translation>
+        <translation>Massenumrechnungen</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation>Volumenumrechnung</translation>
+        <translation>Volumenumrechnungen</translation>
     </message>
     <message>
         <source>Other Conversions</source>
@@ -540,11 +540,11 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation>Gramm in Unzen</translation>
+        <translation>Gramm in Feinunzen</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation>Unzen in Gramm</translation>
+        <translation>Feinunzen in Gramm</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
@@ -552,7 +552,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation>Kilogramm in Unzen</translation>
+        <translation>Kilogramm in Feinunzen</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
@@ -592,7 +592,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation>Gallonen in Liter</translation>
+        <translation>US-Gallonen in Liter</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
@@ -604,7 +604,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation>Liter in Gallonen</translation>
+        <translation>Liter in US-Gallonen</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
@@ -702,7 +702,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Unzen</translation>
+        <translation>Feinunzen</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -742,7 +742,7 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Gallonen</translation>
+        <translation>US-Gallonen</translation>
     </message>
     <message>
         <source>Quarts</source>

@@ -135,7 +135,7 @@ Se ha buscado en:
     </message>
     <message>
         <source>Its tables are nested too deeply to be shown.</source>
-        <translation>Sus tablas están anidadas demasiado a fondo para mostrarse.</translation>
+        <translation>Sus tablas tienen demasiados niveles de anidamiento para mostrarse.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@ Introduzca números de hasta diez dígitos.</translation>
     <name>OptionsDialog</name>
     <message>
         <source>Tralumet 95 Options</source>
-        <translation>Tralumet 95 – Opciones</translation>
+        <translation>Opciones de Tralumet 95</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -385,7 +385,7 @@ Introduzca números de hasta diez dígitos.</translation>
     <message>
         <source>Use this</source>
         <comment>first line of: Use this Application</comment>
-        <translation>Usar esta</translation>
+        <translation>Esta</translation>
     </message>
     <message>
         <source>Application</source>
@@ -432,11 +432,11 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation>Conversión de masa</translation>
+        <translation>Conversiones de masa</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation>Conversión de volumen</translation>
+        <translation>Conversiones de volumen</translation>
     </message>
     <message>
         <source>Other Conversions</source>
@@ -540,11 +540,11 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation>Gramos a onzas</translation>
+        <translation>Gramos a onzas troy</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation>Onzas a gramos</translation>
+        <translation>Onzas troy a gramos</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
@@ -552,7 +552,7 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation>Kilogramos a onzas</translation>
+        <translation>Kilogramos a onzas troy</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
@@ -592,7 +592,7 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation>Galones a litros</translation>
+        <translation>Galones EE. UU. a litros</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
@@ -604,7 +604,7 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation>Litros a galones</translation>
+        <translation>Litros a galones EE. UU.</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
@@ -702,7 +702,7 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Onzas</translation>
+        <translation>Onzas troy</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -742,7 +742,7 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Galones</translation>
+        <translation>Galones EE. UU.</translation>
     </message>
     <message>
         <source>Quarts</source>

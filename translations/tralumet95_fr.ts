@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows 95.</source>
-        <translation>Un convertisseur d&apos;unités métriques / anglo-saxonnes pour Windows 95.</translation>
+        <translation>Convertisseur d&apos;unités métriques et anglo-saxonnes pour Windows 95.</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -66,11 +66,11 @@ Cliquez sur OK pour rechercher le programme.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Précédent</translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>S&amp;uivant</translation>
+        <translation>&amp;Avancer</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -78,7 +78,7 @@ Cliquez sur OK pour rechercher le programme.</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>Rec&amp;hercher :</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
@@ -110,7 +110,7 @@ It was looked for in:
 %2</source>
         <translation>Le fichier d&apos;aide « %1 » est introuvable.
 
-Il a été cherché dans :
+Emplacements recherchés :
 %2</translation>
     </message>
     <message>
@@ -385,12 +385,12 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     <message>
         <source>Use this</source>
         <comment>first line of: Use this Application</comment>
-        <translation>Cette</translation>
+        <translation>Ce</translation>
     </message>
     <message>
         <source>Application</source>
         <comment>second line of: Use this Application</comment>
-        <translation>application</translation>
+        <translation>programme</translation>
     </message>
     <message>
         <source>Scientific</source>
@@ -432,11 +432,11 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation>Conversion de masse</translation>
+        <translation>Conversions de masse</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation>Conversion de volume</translation>
+        <translation>Conversions de volume</translation>
     </message>
     <message>
         <source>Other Conversions</source>
@@ -540,11 +540,11 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation>Grammes en onces</translation>
+        <translation>Grammes en onces troy</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation>Onces en grammes</translation>
+        <translation>Onces troy en grammes</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
@@ -552,7 +552,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation>Kilogrammes en onces</translation>
+        <translation>Kilogrammes en onces troy</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
@@ -592,7 +592,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation>Gallons en litres</translation>
+        <translation>Gallons US en litres</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
@@ -604,7 +604,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation>Litres en gallons</translation>
+        <translation>Litres en gallons US</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
@@ -702,7 +702,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Onces</translation>
+        <translation>Onces troy</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -742,7 +742,7 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Gallons</translation>
+        <translation>Gallons US</translation>
     </message>
     <message>
         <source>Quarts</source>

@@ -24,8 +24,8 @@ TEST(Translations, TheFirstTranslatedLanguageOfTheUsersListIsSpokenUnlessEnglish
         const char* language; // "": the programs' own English
         const char* lengthGroup;
     } cases[] = {
-        {{"de-DE", "de"}, "de", "Längenumrechnung"},
-        {{"de-AT"}, "de", "Längenumrechnung"},
+        {{"de-DE", "de"}, "de", "Längenumrechnungen"},
+        {{"de-AT"}, "de", "Längenumrechnungen"},
         {{"fr-CA", "fr"}, "fr", "Conversions de longueur"},
         {{"es-MX"}, "es", "Conversiones de longitud"},
         // A language without a translation gives way to the next one the user reads.

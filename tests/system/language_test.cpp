@@ -68,7 +68,7 @@ TEST_P(GermanSession, ConvertsCopiesClearsAndExitsByItsGermanAccessKeys)
     ASSERT_TRUE(waitUntil([&] { return focusName() == groups; })) << focusName();
 
     // A group and a type by the arrow keys, with Alt+A from the one list to the other.
-    ASSERT_TRUE(downTo(groups, QStringLiteral("Längenumrechnung")));
+    ASSERT_TRUE(downTo(groups, QStringLiteral("Längenumrechnungen")));
     ASSERT_TRUE(pressUntilFocused(QStringLiteral("alt+a"), types)) << focusName();
     ASSERT_TRUE(downTo(types, QStringLiteral("Zoll in Zentimeter")));
 
