@@ -273,6 +273,35 @@
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: von einem anderen Prozess gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>der neue Text ließe sich nicht so zurücklesen, wie er geschrieben wurde</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95: Die Ansicht des Rechners wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Close</source>
@@ -296,6 +325,25 @@
     <message>
         <source>Overflow</source>
         <translation>Überlauf</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>The calculator of Tralumet 95, in a standard or a scientific layout.</source>
+        <translation>Der Rechner von Tralumet 95, in der Standard- oder der wissenschaftlichen Ansicht.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
 </context>
 </TS>

@@ -273,6 +273,35 @@
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: bloqueado por otro proceso</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>el texto nuevo no se volvería a leer tal como se escribió</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95: no se ha guardado el modo de la calculadora: %1</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Close</source>
@@ -296,6 +325,25 @@
     <message>
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>The calculator of Tralumet 95, in a standard or a scientific layout.</source>
+        <translation>La calculadora de Tralumet 95, en modo estándar o científico.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
     </message>
 </context>
 </TS>

@@ -273,6 +273,35 @@
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1 : verrouillé par un autre processus</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>le nouveau texte ne se relirait pas tel qu&apos;il a été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95 : le mode de la calculatrice n&apos;a pas été enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Close</source>
@@ -296,6 +325,25 @@
     <message>
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>The calculator of Tralumet 95, in a standard or a scientific layout.</source>
+        <translation>La calculatrice de Tralumet 95, en mode standard ou scientifique.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
     </message>
 </context>
 </TS>

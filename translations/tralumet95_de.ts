@@ -55,6 +55,13 @@ Klicken Sie auf OK, um das Programm zu suchen.</translation>
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: von einem anderen Prozess gesperrt</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tralumet 95 Help</source>
@@ -136,6 +143,46 @@ Gesucht wurde in:
     <message>
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Die Tabellen der Datei sind zu tief verschachtelt, um angezeigt zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>der neue Text ließe sich nicht so zurücklesen, wie er geschrieben wurde</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95: Die Ansicht des Rechners wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: Die Einstellungen wurden nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>no runtime folder of this user (XDG_RUNTIME_DIR)</source>
+        <translation>kein Laufzeitordner dieses Benutzers (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>%1: not a folder of this user&apos;s alone</source>
+        <translation>%1: kein Ordner, der nur diesem Benutzer gehört</translation>
     </message>
 </context>
 <context>
@@ -758,10 +805,37 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Converts a number between metric and standard units.</source>
+        <translation>Rechnet eine Zahl zwischen metrischen und angloamerikanischen Maßeinheiten um.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Tralumet 95 is already running</source>
         <translation>Tralumet 95 läuft bereits</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: cannot check for another running instance (%1); starting anyway</source>
+        <translation>Tralumet 95: Ob bereits eine Instanz läuft, lässt sich nicht prüfen (%1); das Programm startet trotzdem</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the running instance did not answer; its window was not brought to the front</source>
+        <translation>Tralumet 95: Die laufende Instanz hat nicht geantwortet; ihr Fenster wurde nicht in den Vordergrund geholt</translation>
     </message>
 </context>
 </TS>

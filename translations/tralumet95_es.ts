@@ -55,6 +55,13 @@ Pulse Aceptar para buscar la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: bloqueado por otro proceso</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tralumet 95 Help</source>
@@ -136,6 +143,46 @@ Se ha buscado en:
     <message>
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Sus tablas tienen demasiados niveles de anidamiento para mostrarse.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>el texto nuevo no se volvería a leer tal como se escribió</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95: no se ha guardado el modo de la calculadora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: no se ha guardado la configuración: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>no runtime folder of this user (XDG_RUNTIME_DIR)</source>
+        <translation>no hay carpeta de ejecución de este usuario (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>%1: not a folder of this user&apos;s alone</source>
+        <translation>%1: no es una carpeta solo de este usuario</translation>
     </message>
 </context>
 <context>
@@ -758,10 +805,37 @@ Introduzca números de hasta diez dígitos.</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Converts a number between metric and standard units.</source>
+        <translation>Convierte un número entre unidades métricas y anglosajonas.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Tralumet 95 is already running</source>
         <translation>Tralumet 95 ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: cannot check for another running instance (%1); starting anyway</source>
+        <translation>Tralumet 95: no se puede comprobar si hay otra instancia en ejecución (%1); se inicia de todos modos</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the running instance did not answer; its window was not brought to the front</source>
+        <translation>Tralumet 95: la instancia en ejecución no ha respondido; su ventana no se ha traído al frente</translation>
     </message>
 </context>
 </TS>

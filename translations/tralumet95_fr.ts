@@ -55,6 +55,13 @@ Cliquez sur OK pour rechercher le programme.</translation>
     </message>
 </context>
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1 : verrouillé par un autre processus</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tralumet 95 Help</source>
@@ -136,6 +143,46 @@ Emplacements recherchés :
     <message>
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Ses tableaux sont imbriqués trop profondément pour être affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>the new text would not read back as written</source>
+        <translation>le nouveau texte ne se relirait pas tel qu&apos;il a été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>IniProfile</name>
+    <message>
+        <source>Tralumet 95: the calculator layout was not saved: %1</source>
+        <translation>Tralumet 95 : le mode de la calculatrice n&apos;a pas été enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95 : les paramètres n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>no runtime folder of this user (XDG_RUNTIME_DIR)</source>
+        <translation>aucun dossier d&apos;exécution pour cet utilisateur (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>%1: not a folder of this user&apos;s alone</source>
+        <translation>%1 : ce dossier n&apos;appartient pas à cet utilisateur seul</translation>
     </message>
 </context>
 <context>
@@ -758,10 +805,37 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Converts a number between metric and standard units.</source>
+        <translation>Convertit un nombre entre unités métriques et anglo-saxonnes.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Tralumet 95 is already running</source>
         <translation>Tralumet 95 est déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: cannot check for another running instance (%1); starting anyway</source>
+        <translation>Tralumet 95 : impossible de vérifier si une autre instance est en cours d&apos;exécution (%1) ; démarrage malgré tout</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the running instance did not answer; its window was not brought to the front</source>
+        <translation>Tralumet 95 : l&apos;instance en cours n&apos;a pas répondu ; sa fenêtre n&apos;a pas été ramenée au premier plan</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,8 @@ int main(int argc, char* argv[])
     // Before anything reaches for a display, the instance guard or a settings file.
     const commandline::About about {
         QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
-        QStringLiteral("Converts a number between metric and standard units.")};
+        QT_TRANSLATE_NOOP("commandline", "Converts a number between metric and standard units."),
+        QStringLiteral("tralumet95")};
     if (const std::optional<int> status = commandline::answer(argc, argv, about))
         return *status;
 
@@ -91,34 +92,40 @@ int main(int argc, char* argv[])
         break;
     case platform::InstanceGuard::Start::Unguarded:
         // A second window is the lesser harm than no program at all.
-        std::fprintf(stderr,
-                     "Tralumet 95: cannot check for another running instance (%s); starting "
-                     "anyway\n",
-                     qPrintable(guard.problem()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "main",
+                                    "Tralumet 95: cannot check for another running instance "
+                                    "(%1); starting anyway")
+                                    .arg(guard.problem())));
         std::fflush(stderr);
         break;
     case platform::InstanceGuard::Start::AlreadyRunning:
         // Also for a start from a terminal or a script, where no one may be looking at the screen.
-        std::fputs("Tralumet 95 is already running\n", stderr);
+        const QString running
+            = QCoreApplication::translate("main", "Tralumet 95 is already running");
+        std::fprintf(stderr, "%s\n", qPrintable(running));
         std::fflush(stderr);
         // Natively on Wayland the first window may take the focus only with a token made from
         // the answer to this box, and only while the box still has the focus: with a token the
         // request goes out, and is acted on, before the box closes; without one (X11, or a
         // compositor with no activation) after it has closed, as a window manager expects.
         std::optional<bool> answered;
-        desktop.messages().messageBox(
-            QCoreApplication::translate("main", "Tralumet 95 is already running"),
-            platform::style::Information, QStringLiteral("Tralumet 95"), [&](QWidget* box) {
-                if (const QByteArray token = platform::wayland::activationToken(box);
-                    !token.isEmpty())
-                    answered = guard.activateFirstInstance(token);
-            });
+        desktop.messages().messageBox(running, platform::style::Information,
+                                      QStringLiteral("Tralumet 95"), [&](QWidget* box) {
+                                          if (const QByteArray token
+                                              = platform::wayland::activationToken(box);
+                                              !token.isEmpty())
+                                              answered = guard.activateFirstInstance(token);
+                                      });
         if (!answered)
             answered = guard.activateFirstInstance();
         if (!*answered) {
-            std::fputs("Tralumet 95: the running instance did not answer; its window was not "
-                       "brought to the front\n",
-                       stderr);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "main",
+                             "Tralumet 95: the running instance did not answer; its window was "
+                             "not brought to the front")));
             std::fflush(stderr);
         }
         platform::wayland::settleBeforeExit();

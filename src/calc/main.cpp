@@ -19,7 +19,9 @@ int main(int argc, char* argv[])
     // Before anything reaches for a display or the profile.
     const commandline::About about {
         QStringLiteral("tralumet-calc"), QStringLiteral("Tralumet 95 Calculator"),
-        QStringLiteral("The calculator of Tralumet 95, in a standard or a scientific layout.")};
+        QT_TRANSLATE_NOOP("commandline",
+                          "The calculator of Tralumet 95, in a standard or a scientific layout."),
+        QStringLiteral("tralumet-calc")};
     if (const std::optional<int> status = commandline::answer(argc, argv, about))
         return *status;
 

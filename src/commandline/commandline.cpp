@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/commandline.h"
+#include "i18n/translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <vector>
 
 namespace commandline {
 
@@ -47,18 +50,35 @@ constexpr QtOption qtOptions[] = {
 
 std::optional<int> answer(int argc, char* argv[], const About& about)
 {
+    // A start without arguments, as from the desktop, has nothing to answer, and makes no
+    // application object here.
+    if (argc < 2)
+        return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
+    // Qt translates, its parser's words as well as ours, only through an application object:
+    // one lives while the command line is read. It may take arguments out of the list it is
+    // given, so it gets a copy of the list, and under the name the program is installed by the
+    // usage line names it, wherever it was started from.
+    QByteArray command = about.command.toLocal8Bit();
+    std::vector<char*> copy(argv, argv + argc + 1);
+    copy[0] = command.data();
+    int count = argc;
+    const QCoreApplication reader(count, copy.data());
+    const i18n::Translations language(about.translations);
+
     QCommandLineParser parser;
     // Qt's options are words after a single dash ("-platform xcb"), not bundled letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(about.description);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
+    parser.setApplicationDescription(QCoreApplication::translate("commandline", about.description));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("commandline", "Displays this help and exits."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("commandline", "Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& known : qtOptions) {
@@ -70,16 +90,14 @@ std::optional<int> answer(int argc, char* argv[], const About& about)
     }
 
     if (!parser.parse(arguments)) {
-        const QByteArray command = about.command.toLocal8Bit();
-        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", command.constData(),
-                     qPrintable(parser.errorText()), command.constData());
+        const QString hint
+            = QCoreApplication::translate("commandline", "Try '%1 --help'.").arg(about.command);
+        std::fprintf(stderr, "%s: %s %s\n", qPrintable(about.command),
+                     qPrintable(parser.errorText()), qPrintable(hint));
         return UsageError;
     }
     if (parser.isSet(help)) {
-        // Without an application object Qt cannot name the program in the usage line.
-        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                        about.command)),
-                   stdout);
+        std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

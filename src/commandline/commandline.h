@@ -11,7 +11,10 @@ struct About
 {
     QString command; // as installed: "tralumet95"
     QString name; // as --version names it: "Tralumet 95"
-    QString description; // one line for --help
+    // One line for --help, in English, marked with QT_TRANSLATE_NOOP("commandline", ...) for the
+    // program's catalogue.
+    const char* description;
+    QString translations; // the base name of the program's .qm files
 };
 
 // The status of a command line that could not be read.
@@ -20,7 +23,8 @@ inline constexpr int UsageError = 2;
 // Answers --help and --version and refuses an unknown option, before the program connects to a
 // display: both answers must come on a machine without one. Qt's own options (-platform,
 // -display, -style, ...) are left for the application object, and any other argument is ignored.
-// Gives the exit status when the program is to end now, nothing when it is to start.
+// The answers, Qt's own words in them too, are in the session's language. Gives the exit status
+// when the program is to end now, nothing when it is to start.
 std::optional<int> answer(int argc, char* argv[], const About& about);
 
 } // namespace commandline

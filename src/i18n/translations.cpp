@@ -2,6 +2,7 @@
 #include "i18n/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace i18n {
@@ -14,14 +15,18 @@ Translations::Translations(const QString& program, const QStringList& uiLanguage
         // a language named after it.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return;
-        const QString code = QLocale::languageToCode(locale.language());
-        if (!m_program.load(QStringLiteral(":/i18n/%1_%2.qm").arg(program, code)))
+        // QTranslator tries the name with the country ("pt_BR"), then without it ("de" for
+        // de_AT), and the same for Qt's own files.
+        const QString full = locale.name();
+        if (!m_program.load(QStringLiteral(":/i18n/%1_%2").arg(program, full)))
             continue;
-        m_language = code;
+        m_language = QFileInfo(m_program.filePath()).completeBaseName().mid(program.size() + 1);
         QCoreApplication::installTranslator(&m_program);
         // Without Qt's own file the standard buttons and menus stay English; ours still apply.
-        if (m_qt.load(QStringLiteral("qtbase_") + code,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        // Some languages have Qt's words only in its older file of all modules.
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (m_qt.load(QStringLiteral("qtbase_") + full, folder)
+            || m_qt.load(QStringLiteral("qt_") + full, folder))
             QCoreApplication::installTranslator(&m_qt);
         return;
     }

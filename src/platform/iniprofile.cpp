@@ -3,6 +3,7 @@
 
 #include "platform/ini/inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -27,8 +28,11 @@ void IniProfile::writeProfileString(const QString& section, const QString& key,
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     const IniWrite write = updateIniFile(m_fileName, {{section, key, value}});
     if (!write.written) {
-        std::fprintf(stderr, "Tralumet 95: the calculator layout was not saved: %s\n",
-                     qPrintable(write.problem));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate(
+                           "IniProfile", "Tralumet 95: the calculator layout was not saved: %1")
+                           .arg(write.problem)));
         std::fflush(stderr);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/inisettingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -70,8 +71,11 @@ void IniSettingsStore::flush()
         QDir().mkpath(m_folder);
         const IniWrite write = updateIniFile(fileName(it.key()), std::exchange(file.pending, {}));
         if (!write.written) {
-            std::fprintf(stderr, "Tralumet 95: the settings were not saved: %s\n",
-                         qPrintable(write.problem));
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QCoreApplication::translate(
+                               "IniSettingsStore", "Tralumet 95: the settings were not saved: %1")
+                               .arg(write.problem)));
             std::fflush(stderr);
         }
     }

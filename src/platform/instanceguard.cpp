@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instanceguard.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -65,12 +66,14 @@ bool sendRequest(const QString& path, const QByteArray& request, const QDeadline
 QString privateFolderProblem(const QString& folder)
 {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return QStringLiteral("no runtime folder of this user (XDG_RUNTIME_DIR)");
+        return QCoreApplication::translate("InstanceGuard",
+                                           "no runtime folder of this user (XDG_RUNTIME_DIR)");
     struct stat info = {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0)
-        return QStringLiteral("%1: not a folder of this user's alone").arg(folder);
+        return QCoreApplication::translate("InstanceGuard", "%1: not a folder of this user's alone")
+            .arg(folder);
     return QString();
 }
 

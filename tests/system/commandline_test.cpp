@@ -37,6 +37,10 @@ public:
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
               "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY"})
             environment.remove(QString::fromLatin1(name));
+        // English, whatever the language of the session the tests run in.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert("LANG", "C.UTF-8");
         environment.insert("HOME", root.path() + "/home");
         environment.insert("XDG_CONFIG_HOME", root.path() + "/config");
         // Where Qt would make a runtime folder of its own.
@@ -141,6 +145,65 @@ TEST_F(CommandLine, AnswersWithoutADisplayAndLeavesNothingBehind)
         EXPECT_EQ(answer.out.toStdString(), c.out.toStdString());
         EXPECT_EQ(answer.err.toStdString(), c.err.toStdString());
         EXPECT_EQ(filesLeft().join(", ").toStdString(), "");
+    }
+}
+
+// Each answer in the session's language, Qt's own words in it too.
+TEST_F(CommandLine, AnswersInTheSessionsLanguage)
+{
+    struct LanguageCase
+    {
+        const char* lang;
+        const QString& program;
+        QStringList arguments;
+        int status;
+        QString out;
+        QString err = {};
+    };
+    const LanguageCase cases[] = {
+        {"de_DE.UTF-8",
+         mainProgram,
+         {"--help"},
+         0,
+         "Aufruf: tralumet95 [Optionen]\n"
+         "Rechnet eine Zahl zwischen metrischen und angloamerikanischen Maßeinheiten um.\n\n"
+         "Optionen:\n"
+         "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
+         "  -v, --version  Zeigt die Version an und beendet das Programm.\n"},
+        {"de_AT.UTF-8",
+         calcProgram,
+         {"--bogus"},
+         2,
+         "",
+         "tralumet-calc: Unbekannte Option 'bogus'. Weitere Informationen mit „tralumet-calc "
+         "--help“.\n"},
+        {"fr_FR.UTF-8",
+         mainProgram,
+         {"-h"},
+         0,
+         "Utilisation : tralumet95 [options]\n"
+         "Convertit un nombre entre unités métriques et anglo-saxonnes.\n\n"
+         "Options :\n"
+         "  -h, --help     Affiche cette aide et quitte.\n"
+         "  -v, --version  Affiche la version et quitte.\n"},
+        {"es_ES.UTF-8",
+         mainProgram,
+         {"--version", "-platform"},
+         2,
+         "",
+         "tralumet95: Falta valor tras «-platform». Pruebe «tralumet95 --help».\n"},
+        // The version names the program as it is called in every language.
+        {"es_ES.UTF-8", calcProgram, {"-v"}, 0, "Tralumet 95 Calculator " + version + "\n"},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE((QString::fromLatin1(c.lang) + ' ' + QFileInfo(c.program).fileName() + ' '
+                      + c.arguments.join(' '))
+                         .toStdString());
+        environment.insert("LANG", QString::fromLatin1(c.lang));
+        const Answer answer = ask(c.program, c.arguments);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.out.toStdString(), c.out.toStdString());
+        EXPECT_EQ(answer.err.toStdString(), c.err.toStdString());
     }
 }
 

@@ -170,6 +170,31 @@ TEST_P(GermanSession, TabGoesRoundEachOptionsPageAsInEnglish)
     ASSERT_TRUE(program.waitForExit());
 }
 
+TEST_P(GermanSession, ASecondStartSaysSoInGermanOnStandardErrorAndInItsBox)
+{
+    Program& first = desktop->start(Program::Main);
+    const xcb_window_t window = desktop->waitForWindow(first, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(window, 0u) << first.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(window));
+    Program& second = desktop->start(Program::Main);
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    ScreenReader secondReader(second);
+    EXPECT_TRUE(waitUntil([&] {
+        return secondReader
+            .first(QStringLiteral("Tralumet 95 läuft bereits"), QStringLiteral("label"))
+            .has_value();
+    })) << secondReader.dump();
+    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
+    desktop->pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_TRUE(second.errorOutput().contains("Tralumet 95 läuft bereits\n"))
+        << second.errorOutput().constData();
+    desktop->closeWindow(window);
+    ASSERT_TRUE(first.waitForExit());
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, GermanSession, testing::ValuesIn(windowManagers),
                          sessionRowName);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini/filelock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -120,7 +121,8 @@ FileLock::Result FileLock::lock(std::chrono::milliseconds bound)
         const Result result = tryLock();
         if (result != Result::Busy || std::chrono::steady_clock::now() >= deadline) {
             if (result == Result::Busy)
-                m_error = QStringLiteral("%1: held by another process").arg(m_fileName);
+                m_error = QCoreApplication::translate("FileLock", "%1: held by another process")
+                              .arg(m_fileName);
             return result;
         }
         QThread::msleep(5);

@@ -3,6 +3,7 @@
 
 #include "platform/ini/filelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,9 +192,9 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
     case IniFileState::TooLarge:
         break;
     case IniFileState::NotAFile:
-        return failed(QStringLiteral("not a regular file"));
+        return failed(QCoreApplication::translate("IniFile", "not a regular file"));
     case IniFileState::Unreadable:
-        return failed(QStringLiteral("cannot be read"));
+        return failed(QCoreApplication::translate("IniFile", "cannot be read"));
     }
     // A file made read-only stays as it is, though its folder would let us replace it.
     if (file.state != IniFileState::Missing
@@ -226,9 +227,11 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
             alone.setValue(entry.section, entry.key, entry.text);
         bytes = alone.toBytes();
         if (!readsBack(bytes, alone.entries()))
-            return failed(QStringLiteral("the new text would not read back as written"));
+            return failed(QCoreApplication::translate(
+                "IniFile", "the new text would not read back as written"));
     } else if (!readsBack(bytes, meant.entries())) {
-        return failed(QStringLiteral("the new text would not read back as written"));
+        return failed(
+            QCoreApplication::translate("IniFile", "the new text would not read back as written"));
     }
     removeLeftoverNewFiles(target);
     const QString error = writeFileAtomically(target, bytes);
