@@ -24,18 +24,28 @@ for size in 16 32 48 64 128 256; do
 done
 expect share/doc/tralumet95/copyright
 expect share/doc/tralumet95/changelog.gz
-# The manual pages: each renders, groff finds nothing to warn about in it, and it names this
+# The manual pages, in English and in each translation: each renders with its first section
+# under its language's heading, groff finds nothing to warn about in it, and it names this
 # version.
-for page in tralumet95 tralumet-calc; do
-    file=$prefix/share/man/man1/$page.1.gz
-    expect share/man/man1/$page.1.gz
-    source=$(zcat "$file")
-    warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z 2>&1 <<<"$source")
-    [ -z "$warnings" ] || { echo "groff warns on $page(1): $warnings" >&2; exit 1; }
-    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1)
-    grep -q "^NAME" <<<"$rendered" || { echo "man -l does not render $page(1)" >&2; exit 1; }
-    grep -q "^\.TH .* \"Tralumet 95 $version\"" <<<"$source" \
-        || { echo "$page(1) does not name version $version" >&2; exit 1; }
+for folder in "" de/ fr/ es/; do
+    case $folder in
+    de/) heading=BEZEICHNUNG ;;
+    fr/) heading=NOM ;;
+    es/) heading=NOMBRE ;;
+    *) heading=NAME ;;
+    esac
+    for page in tralumet95 tralumet-calc; do
+        file=$prefix/share/man/${folder}man1/$page.1.gz
+        expect share/man/${folder}man1/$page.1.gz
+        source=$(zcat "$file")
+        warnings=$(LC_ALL=C.UTF-8 preconv <<<"$source" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
+        [ -z "$warnings" ] || { echo "groff warns on $folder$page(1): $warnings" >&2; exit 1; }
+        rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1)
+        grep -q "^$heading" <<<"$rendered" \
+            || { echo "man -l does not render $folder$page(1)" >&2; exit 1; }
+        grep -q "^\.TH .* \"Tralumet 95 $version\"" <<<"$source" \
+            || { echo "$folder$page(1) does not name version $version" >&2; exit 1; }
+    done
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
