@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help document under each window manager: a link clicked with the mouse, and a link reached
-// with Tab and followed with Enter, both move the page; Back has nothing to go back to at first.
+// with Tab and followed with Enter, both show the page it leads to; Back has nothing to go back to
+// at first, and each step of Back and Forward, clicked or by its key, shows the page visited
+// from its start, read back as the first line the page area shows.
 #include "desktoptest.h"
 #include "screenreader.h"
 
@@ -31,12 +33,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] {
             return (page = reader->first(QStringLiteral("Help page"))).has_value();
         })) << reader->dump();
-        const QString text = reader->text(*page);
-        // The link in the contents, then the heading of the page it leads to.
-        link = int(text.indexOf(Caption));
-        heading = int(text.indexOf(Caption, link + 1));
-        ASSERT_GE(link, 0);
-        ASSERT_GT(heading, link);
+        expectShown(QStringLiteral("Tralumet 95 Help | Back off | Forward off"));
     }
 
     void TearDown() override
@@ -75,12 +72,55 @@ protected:
         return found && found->has(Accessible::Enabled);
     }
 
-    // Whether the heading of the shortcut keys' page stands in the page area.
-    bool headingInSight()
+    // The first line the page area shows whole, as "<line> | Back on|off | Forward on|off"; a
+    // line that is not the first of the page comes with its number.
+    QString shown()
     {
-        const QRect shown = reader->extents(*page);
-        const QRect at = reader->textExtents(*page, heading, heading + int(Caption.size()));
-        return !at.isEmpty() && shown.contains(at);
+        const QRect area = reader->extents(*page);
+        const QStringList lines = reader->text(*page).split(QLatin1Char('\n'));
+        QString line = QStringLiteral("(no line)");
+        int start = 0;
+        for (int i = 0; i < lines.size(); start += int(lines[i].size()) + 1, ++i) {
+            if (lines[i].trimmed().isEmpty())
+                continue;
+            const QRect at = reader->textExtents(*page, start, start + 1);
+            if (at.isEmpty() || !area.contains(at))
+                continue;
+            line = lines[i].trimmed();
+            if (i > 0)
+                line = QStringLiteral("line %1: %2").arg(i).arg(line);
+            break;
+        }
+        const auto onOff = [&](const char* button) {
+            return isEnabled(button) ? QStringLiteral("on") : QStringLiteral("off");
+        };
+        return QStringLiteral("%1 | Back %2 | Forward %3")
+            .arg(line, onOff("Back"), onOff("Forward"));
+    }
+
+    // Waits until the page area shows `expected` (as shown() gives it).
+    void expectShown(const QString& expected)
+    {
+        QString now;
+        EXPECT_TRUE(waitUntil([&] { return (now = shown()) == expected; }))
+            << "shown: " << now.toStdString() << "\nwanted: " << expected.toStdString();
+    }
+
+    void clickLink(const QString& caption)
+    {
+        const int at = int(reader->text(*page).indexOf(caption));
+        ASSERT_GE(at, 0) << caption.toStdString();
+        const QRect linkAt = reader->textExtents(*page, at, at + int(caption.size()));
+        ASSERT_FALSE(linkAt.isEmpty());
+        desktop->click(linkAt.center());
+    }
+
+    void clickButton(const char* caption)
+    {
+        const std::optional<Accessible> button
+            = reader->first(QString::fromLatin1(caption), QStringLiteral("push button"));
+        ASSERT_TRUE(button) << caption;
+        desktop->click(reader->extents(*button).center());
     }
 
     static inline const QString Caption = QStringLiteral("Shortcut keys");
@@ -89,8 +129,6 @@ protected:
     xcb_window_t help = 0;
     std::unique_ptr<ScreenReader> reader;
     std::optional<Accessible> page;
-    int link = -1;
-    int heading = -1;
 };
 
 // Under weston the mouse goes to weston's own output, whose places are not those the program and
@@ -99,35 +137,45 @@ class HelpLinkClicked : public HelpLinks
 {
 };
 
-TEST_P(HelpLinkClicked, MovesThePageAndBackComesBack)
+TEST_P(HelpLinkClicked, ShowsThePageAndBackAndForwardStepThroughThePagesFromTheirStart)
 {
-    // Open at the contents, with nowhere to go back or forward to.
-    EXPECT_FALSE(isEnabled("Back"));
-    EXPECT_FALSE(isEnabled("Forward"));
-    ASSERT_FALSE(headingInSight());
-
-    const QRect linkAt = reader->textExtents(*page, link, link + int(Caption.size()));
-    ASSERT_FALSE(linkAt.isEmpty());
-    desktop->click(linkAt.center());
-    EXPECT_TRUE(waitUntil([&] { return headingInSight(); })) << "the click did not move the page";
-    EXPECT_TRUE(waitUntil([&] { return isEnabled("Back"); }));
-
-    const std::optional<Accessible> back
-        = reader->first(QStringLiteral("Back"), QStringLiteral("push button"));
-    ASSERT_TRUE(back);
-    desktop->click(reader->extents(*back).center());
-    EXPECT_TRUE(waitUntil([&] { return !headingInSight(); }));
-    EXPECT_TRUE(waitUntil([&] { return !isEnabled("Back") && isEnabled("Forward"); }));
+    const struct
+    {
+        const char* click; // a link's text or a button's
+        bool button;
+        const char* shown;
+    } steps[] = {
+        {"Shortcut keys", false, "Shortcut keys | Back on | Forward off"},
+        {"Back", true, "Tralumet 95 Help | Back off | Forward on"},
+        {"Forward", true, "Shortcut keys | Back on | Forward off"},
+        {"Contents", true, "Tralumet 95 Help | Back on | Forward off"},
+        {"The Options dialog", false, "The Options dialog | Back on | Forward off"},
+        {"Contents", true, "Tralumet 95 Help | Back on | Forward off"},
+        {"Back", true, "The Options dialog | Back on | Forward on"},
+        {"Forward", true, "Tralumet 95 Help | Back on | Forward off"},
+        {"Using this Help window", false, "Using this Help window | Back on | Forward off"},
+        {"Back to Contents", false, "Tralumet 95 Help | Back on | Forward off"},
+        {"Back", true, "Using this Help window | Back on | Forward on"},
+        {"Forward", true, "Tralumet 95 Help | Back on | Forward off"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.click);
+        if (step.button)
+            clickButton(step.click);
+        else
+            clickLink(QString::fromLatin1(step.click));
+        expectShown(QString::fromLatin1(step.shown));
+        if (HasFailure())
+            return;
+    }
 }
 
-TEST_P(HelpLinks, EnterOnALinkReachedByTabMovesThePage)
+TEST_P(HelpLinks, EnterOnALinkReachedByTabShowsThePageAndTheKeysStepBackAndForward)
 {
-    EXPECT_FALSE(isEnabled("Back"));
-    EXPECT_FALSE(isEnabled("Forward"));
-    ASSERT_FALSE(headingInSight());
-
     // Tab goes round the buttons and from link to link of the page; the link a Tab reaches is
     // chosen, the page's selection.
+    const int link = int(reader->text(*page).indexOf(Caption));
+    ASSERT_GE(link, 0);
     const QString wanted = QStringLiteral("%1-%2").arg(link).arg(link + Caption.size());
     QString chosen = reader->selection(*page);
     for (int i = 0; i < 60 && chosen != wanted; ++i) {
@@ -143,8 +191,11 @@ TEST_P(HelpLinks, EnterOnALinkReachedByTabMovesThePage)
     }
     ASSERT_EQ(chosen, wanted);
     desktop->pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(waitUntil([&] { return headingInSight(); })) << "Enter did not move the page";
-    EXPECT_TRUE(waitUntil([&] { return isEnabled("Back"); }));
+    expectShown(QStringLiteral("Shortcut keys | Back on | Forward off"));
+    desktop->pressKeys(QStringLiteral("alt+b"));
+    expectShown(QStringLiteral("Tralumet 95 Help | Back off | Forward on"));
+    desktop->pressKeys(QStringLiteral("alt+f"));
+    expectShown(QStringLiteral("Shortcut keys | Back on | Forward off"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, HelpLinkClicked, testing::ValuesIn(windowManagers),

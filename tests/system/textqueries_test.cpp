@@ -139,8 +139,9 @@ TEST_F(TextQueries, TheHelpPageAnswersEveryQueryAtBothEndsAndThroughout)
     ASSERT_NE(desktop->waitForTitle(QStringLiteral("Tralumet 95 Help")), 0u);
     const std::optional<Accessible> page = find(QStringLiteral("Help page"));
     ASSERT_TRUE(page.has_value());
+    // The contents page.
     const int length = int(reader->text(*page).size());
-    ASSERT_GT(length, 1000);
+    ASSERT_GT(length, 500);
     // Every offset near the ends, a stride through the rest.
     QList<int> offsets = everyOffset(20);
     for (int offset = 20; offset < length - 20; offset += 499)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/helpbrowser.h"
 
+#include "ui/help/helppages.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTextDocument>
+#include <QUrlQuery>
 #include <algorithm>
 #include <fcntl.h>
 #include <optional>
@@ -89,6 +92,35 @@ void HelpBrowser::setDocumentFile(const QString& fileName)
         m_folder += QLatin1Char('/');
 }
 
+namespace {
+
+const QString PageKey = QStringLiteral("page");
+
+} // namespace
+
+QUrl HelpBrowser::pageAddress(const QString& page) const
+{
+    QUrl address = m_document;
+    QUrlQuery query;
+    query.addQueryItem(PageKey, page);
+    address.setQuery(query);
+    return address;
+}
+
+QString HelpBrowser::pageOf(const QUrl& address)
+{
+    return QUrlQuery(address).queryItemValue(PageKey, QUrl::FullyDecoded);
+}
+
+QString HelpBrowser::pageHolding(const QString& anchor) const
+{
+    for (const QStringList& anchors : m_anchors) {
+        if (anchors.contains(anchor))
+            return anchors.value(0);
+    }
+    return QString();
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? m_document.resolved(name) : name;
@@ -107,12 +139,22 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
         m_pictures.clear();
         m_pictureAddresses = 0;
         m_pictureBytes = 0;
-        // As the viewer checked it when asked to show it; it is read again here, and checked
-        // again, in case it changed since.
+        // As the viewer checked it when asked to show it; it is read again here, and the page
+        // checked, in case it changed since.
         if (!path.isEmpty())
             data = readRegularFile(path, MaxDocumentBytes);
-        if (data && !shapeProblem(*data).isEmpty())
-            data.reset();
+        m_anchors.clear();
+        if (data) {
+            const QList<HelpPage> pages = helpPages(*data);
+            const QString wanted = pageOf(url);
+            const auto page = std::find_if(pages.cbegin(), pages.cend(),
+                                           [&](const HelpPage& p) { return p.name == wanted; });
+            *data = page == pages.cend() ? pages.first().html : page->html;
+            for (const HelpPage& p : pages)
+                m_anchors += p.anchors;
+            if (!shapeProblem(*data).isEmpty())
+                data.reset();
+        }
     } else if (!path.isEmpty()) {
         data = readRegularFile(path, MaxFileBytes);
     }

@@ -3,18 +3,20 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextBrowser>
 
-// The page area of the help viewer. It reads only what lies in the folder of the document it
-// shows: the document itself, of at most MaxDocumentBytes, and its images and style sheets, each
-// a regular file of at most MaxFileBytes. Anything else is not read, and the page shows without
-// it. A page is drawn in a bounded time and memory: Qt's reading and layout of a page take time
-// that grows with the square of its size for some shapes (one long word, blocks nested in
-// blocks), and twice as long for each table more that stands in the others, so a document within
-// the size bound and MaxTableDepth shows in about a second at most; a page's pictures are
-// decoded once each, whatever the query of the address naming them, and at most MaxPictures
-// addresses and MaxPictureBytes of decoded pixels are taken for one page. Pictures beyond those
-// are not shown.
+// The page area of the help viewer. It shows the document a page at a time (helppages.h): the
+// page an address names by its query, "?page=<anchor of its heading>", or the first page. It reads
+// only what lies in the folder of the document it shows: the document itself, of at most
+// MaxDocumentBytes, and its images and style sheets, each a regular file of at most MaxFileBytes.
+// Anything else is not read, and the page shows without it. A page is drawn in a bounded time and
+// memory: Qt's reading and layout of a page take time that grows with the square of its size for
+// some shapes (one long word, blocks nested in blocks), and twice as long for each table more that
+// stands in the others, so a document within the size bound and MaxTableDepth shows in about a
+// second at most; a page's pictures are decoded once each, whatever the query of the address naming
+// them, and at most MaxPictures addresses and MaxPictureBytes of decoded pixels are taken for one
+// page. Pictures beyond those are not shown.
 class HelpBrowser : public QTextBrowser
 {
     Q_OBJECT
@@ -35,12 +37,21 @@ public:
     // The document whose folder bounds what is read; relative names are taken from it.
     void setDocumentFile(const QString& fileName);
 
+    // The address of the page `page` of the document.
+    QUrl pageAddress(const QString& page) const;
+    // The page of `address`; for an address of another file or without a page, empty.
+    static QString pageOf(const QUrl& address);
+    // The page of the document shown last on which `anchor` stands; empty when it stands on none.
+    QString pageHolding(const QString& anchor) const;
+
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     QVariant picture(const QString& path);
 
     QUrl m_document;
+    // The anchors of each page of the document as it was read last, page by page.
+    QList<QStringList> m_anchors;
     QString m_folder; // without symbolic links, ending in "/"
     // The pictures of the page shown, by their paths, and what they took.
     QHash<QString, QPixmap> m_pictures;

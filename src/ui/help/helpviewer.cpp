@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -42,8 +43,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     // Links lead from page to page of the document and nowhere else.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
-    // The document is always longer than the page. A scroll bar that comes only once the page is
-    // laid out narrows the page and has the whole document, ten tables, laid out a second time.
+    // Nearly every page is longer than the window. A scroll bar that comes only once the page is
+    // laid out narrows it and has the page laid out a second time.
     m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_findBar = new QWidget(this);
@@ -90,11 +91,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     column->addWidget(m_findBar);
 
     connect(m_contents, &QPushButton::clicked, this, &HelpViewer::showContents);
-    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(m_back, &QPushButton::clicked, this, &HelpViewer::back);
+    connect(m_forward, &QPushButton::clicked, this, &HelpViewer::forward);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+    // The keys the page area itself would take for its own history, which knows no pages.
+    auto* backKey = new QShortcut(QKeySequence::Back, this);
+    connect(backKey, &QShortcut::activated, this, &HelpViewer::back);
+    auto* forwardKey = new QShortcut(QKeySequence::Forward, this);
+    connect(forwardKey, &QShortcut::activated, this, &HelpViewer::forward);
 
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, &HelpViewer::showFindBar);
@@ -119,19 +123,70 @@ void HelpViewer::openDocument(const QString& fileName)
 {
     m_file = fileName;
     m_browser->setDocumentFile(fileName);
-    showContents();
     // The contents page is where reading starts: there is nothing to go back to yet.
-    m_browser->clearHistory();
+    m_visited.clear();
+    m_shown = -1;
+    showContents();
 }
 
 void HelpViewer::followLink(const QUrl& link)
 {
     // The browser hands over a link already resolved against the page it stands on; one that
-    // leads anywhere but into the open document is not followed.
+    // leads anywhere but into the open document is not followed, nor one to an anchor that
+    // stands on none of its pages.
     const QUrl target = m_browser->source().resolved(link);
-    const QUrl document = QUrl::fromLocalFile(m_file);
-    if (target.adjusted(QUrl::RemoveFragment) == document)
-        m_browser->setSource(target, QTextDocument::HtmlResource);
+    constexpr auto fileOnly = QUrl::RemoveQuery | QUrl::RemoveFragment;
+    if (target.adjusted(fileOnly) != m_browser->source().adjusted(fileOnly))
+        return;
+    const QString anchor = target.fragment(QUrl::FullyDecoded);
+    const QString page
+        = anchor.isEmpty() ? HelpBrowser::pageOf(target) : m_browser->pageHolding(anchor);
+    if (!page.isEmpty() || anchor.isEmpty())
+        visit(page.isEmpty() ? this->page() : page, anchor);
+}
+
+void HelpViewer::visit(const QString& page, const QString& anchor)
+{
+    if (m_shown < 0 || m_visited.at(m_shown) != page) {
+        m_visited.resize(m_shown + 1);
+        m_visited += page;
+        ++m_shown;
+    }
+    showPage(page, anchor);
+}
+
+void HelpViewer::back()
+{
+    if (m_shown > 0)
+        showPage(m_visited.at(--m_shown), QString());
+}
+
+void HelpViewer::forward()
+{
+    if (m_shown + 1 < m_visited.size())
+        showPage(m_visited.at(++m_shown), QString());
+}
+
+void HelpViewer::showPage(const QString& page, const QString& anchor)
+{
+    QUrl address = m_browser->pageAddress(page);
+    if (anchor != page)
+        address.setFragment(anchor);
+    m_browser->setSource(address, QTextDocument::HtmlResource);
+    // Its own history would only repeat ours, and its Back would come back where the page was
+    // left, not to its start.
+    m_browser->clearHistory();
+    if (address.fragment().isEmpty()) {
+        m_browser->horizontalScrollBar()->setValue(0);
+        m_browser->verticalScrollBar()->setValue(0);
+    }
+    m_back->setEnabled(m_shown > 0);
+    m_forward->setEnabled(m_shown + 1 < m_visited.size());
+}
+
+QString HelpViewer::page() const
+{
+    return HelpBrowser::pageOf(m_browser->source());
 }
 
 QTextBrowser* HelpViewer::browser() const
@@ -141,9 +196,7 @@ QTextBrowser* HelpViewer::browser() const
 
 void HelpViewer::showContents()
 {
-    QUrl contents = QUrl::fromLocalFile(m_file);
-    contents.setFragment(QString::fromLatin1(ContentsAnchor));
-    m_browser->setSource(contents, QTextDocument::HtmlResource);
+    visit(QString::fromLatin1(ContentsAnchor));
 }
 
 void HelpViewer::showFindBar()

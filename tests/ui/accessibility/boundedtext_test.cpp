@@ -240,6 +240,9 @@ TEST(HelpPageText, EveryQueryOfTheHelpPageAnswersWithinTheText)
     help.resize(600, 400);
     help.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    // The longest page, with its tables.
+    emit help.browser()->anchorClicked(QUrl(QStringLiteral("#factors")));
+    ASSERT_EQ(help.page(), QStringLiteral("factors"));
     QAccessibleTextInterface* text = textOf(help.browser());
     ASSERT_NE(text, nullptr);
     const int length = text->characterCount();

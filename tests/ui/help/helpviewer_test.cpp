@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,22 @@ void clickLink(QTextBrowser* browser, int position)
                       QPoint(caret.right() + 2, caret.center().y()));
 }
 
+// Clicks the first link of the page shown that leads to `href`.
+void follow(QTextBrowser* browser, const QString& href)
+{
+    const QVector<Link> links = anchorsOf(*browser->document()).links;
+    const auto link
+        = std::find_if(links.cbegin(), links.cend(), [&](const Link& l) { return l.href == href; });
+    ASSERT_NE(link, links.cend()) << "no link to " << href.toStdString();
+    clickLink(browser, link->position);
+}
+
+// Whether the page shown is scrolled to its start.
+bool atStart(const QTextBrowser& browser)
+{
+    return browser.verticalScrollBar()->value() == 0 && browser.horizontalScrollBar()->value() == 0;
+}
+
 // Presses OK on the next message box that appears, after noting what it showed.
 struct MessageBoxCatcher
 {
@@ -187,19 +204,23 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
     QTextBrowser* browser = viewer->browser();
     EXPECT_EQ(QFileInfo(browser->source().toLocalFile()),
               QFileInfo(QStringLiteral(TRALUMET_PROGRAM_FOLDER "/tralum95.hlp")));
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
+    EXPECT_EQ(viewer->page(), QStringLiteral("contents"));
     EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Tralumet 95 Help")));
     EXPECT_TRUE(contentsHeadingInView(*browser));
+    // The contents alone, none of the sections it lists.
+    EXPECT_EQ(anchorsOf(*browser->document()).pages, QStringList {QStringLiteral("contents")});
+    EXPECT_FALSE(browser->toPlainText().contains(QLatin1String("troy ounce")));
 
-    // Again while open: the same window, back at the contents page.
-    browser->setSource(QUrl(QStringLiteral("#factors")));
-    ASSERT_EQ(browser->source().fragment(), QStringLiteral("factors"));
+    // Again while open: the same window, back at the contents page, at its start.
+    follow(browser, QStringLiteral("#factors"));
+    ASSERT_EQ(viewer->page(), QStringLiteral("factors"));
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
     engine.winHelp(&owner, HelpFile, 3);
     EXPECT_EQ(engine.viewer(), viewer);
     EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
-    EXPECT_TRUE(contentsHeadingInView(*browser));
+    EXPECT_EQ(viewer->page(), QStringLiteral("contents"));
+    EXPECT_TRUE(atStart(*browser));
 
     // The user closes it; the next request shows it again.
     viewer->close();
@@ -207,51 +228,132 @@ TEST_F(HelpViewerTest, ContentsOpensTheDocumentBesideTheProgramAtItsContentsPage
     EXPECT_TRUE(viewer->isVisible());
 }
 
-TEST_F(HelpViewerTest, EveryLinkLeadsToAPageAndEveryPageIsInTheContentsAndLinksBack)
+TEST_F(HelpViewerTest, EachPageIsOneSectionInTheContentsWhoseLinksLeadToPagesAndBack)
 {
     InProgramFolder inProgramFolder;
     HelpViewerEngine engine(messages);
     engine.winHelp(&owner, HelpFile, 3);
-    ASSERT_NE(engine.viewer(), nullptr);
-    QTextBrowser* browser = engine.viewer()->browser();
+    HelpViewer* viewer = engine.viewer();
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* browser = viewer->browser();
 
-    const DocumentAnchors anchors = anchorsOf(*browser->document());
-    ASSERT_FALSE(anchors.pages.isEmpty());
-    EXPECT_EQ(anchors.pages.first(), QStringLiteral("contents"));
-
-    QSet<QString> inContents;
-    QSet<QString> linkingBack;
-    for (const Link& link : anchors.links) {
-        SCOPED_TRACE(link.href.toStdString());
-        ASSERT_TRUE(link.href.startsWith(QLatin1Char('#'))) << "a link out of the document";
-        const QString target = link.href.mid(1);
-        EXPECT_TRUE(anchors.pages.contains(target)) << "no such page";
-        if (link.page == QLatin1String("contents"))
-            inContents += target;
-        if (target == QLatin1String("contents"))
-            linkingBack += link.page;
-        // Clicking it shows that page.
-        clickLink(browser, link.position);
-        EXPECT_EQ(browser->source().fragment(), target);
-        EXPECT_TRUE(headingInView(*browser, target));
+    QStringList inContents;
+    for (const Link& link : anchorsOf(*browser->document()).links) {
+        ASSERT_TRUE(link.href.startsWith(QLatin1Char('#'))) << link.href.toStdString();
+        inContents += link.href.mid(1);
     }
-    for (const QString& page : anchors.pages.mid(1)) {
+    ASSERT_EQ(inContents.size(), 11);
+
+    for (const QString& page : std::as_const(inContents)) {
         SCOPED_TRACE(page.toStdString());
-        EXPECT_TRUE(inContents.contains(page)) << "missing from the contents";
-        EXPECT_TRUE(linkingBack.contains(page)) << "no way back to the contents";
+        engine.winHelp(&owner, HelpFile, 3);
+        follow(browser, QLatin1Char('#') + page);
+        ASSERT_EQ(viewer->page(), page);
+        // Its own section alone, from its heading on.
+        const DocumentAnchors anchors = anchorsOf(*browser->document());
+        EXPECT_EQ(anchors.pages, QStringList {page});
+        EXPECT_TRUE(headingInView(*browser, page));
+        EXPECT_TRUE(atStart(*browser));
+        bool linksBack = false;
+        for (const Link& link : anchors.links) {
+            SCOPED_TRACE(link.href.toStdString());
+            ASSERT_TRUE(link.href.startsWith(QLatin1Char('#'))) << "a link out of the document";
+            const QString target = link.href.mid(1);
+            linksBack = linksBack || target == QLatin1String("contents");
+            EXPECT_TRUE(target == QLatin1String("contents") || inContents.contains(target))
+                << "no such page";
+            clickLink(browser, link.position);
+            EXPECT_EQ(viewer->page(), target);
+            EXPECT_TRUE(atStart(*browser));
+            viewer->back();
+            ASSERT_EQ(viewer->page(), page);
+        }
+        EXPECT_TRUE(linksBack) << "no way back to the contents";
     }
+}
 
-    // Back and Forward step through the pages visited.
-    auto* back = engine.viewer()->findChild<QPushButton*>(QStringLiteral("cmdBack"));
-    auto* forward = engine.viewer()->findChild<QPushButton*>(QStringLiteral("cmdForward"));
-    ASSERT_TRUE(back && forward);
-    const QString last = browser->source().fragment();
-    ASSERT_TRUE(back->isEnabled());
-    back->click();
-    EXPECT_NE(browser->source().fragment(), last);
-    ASSERT_TRUE(forward->isEnabled());
-    forward->click();
-    EXPECT_EQ(browser->source().fragment(), last);
+// Each step through the history shows the page it stands for at its start, with Back and
+// Forward enabled as far as there are pages that way.
+TEST_F(HelpViewerTest, BackAndForwardShowEachPageVisitedAtItsStart)
+{
+    enum Action { FollowLink, ContentsButton, BackButton, ForwardButton };
+    struct Step
+    {
+        Action action;
+        const char* link; // for a link: where it leads
+        const char* page; // the page then shown
+        bool back;
+        bool forward;
+    };
+    const struct
+    {
+        const char* what;
+        QVector<Step> steps;
+    } routes[] = {
+        {"a page from the contents, back and forward again",
+         {{FollowLink, "#shortcuts", "shortcuts", true, false},
+          {BackButton, nullptr, "contents", false, true},
+          {ForwardButton, nullptr, "shortcuts", true, false}}},
+        {"the Contents button, then back to the page it left",
+         {{FollowLink, "#options", "options", true, false},
+          {ContentsButton, nullptr, "contents", true, false},
+          {BackButton, nullptr, "options", true, true},
+          {BackButton, nullptr, "contents", false, true},
+          {ForwardButton, nullptr, "options", true, true},
+          {ForwardButton, nullptr, "contents", true, false}}},
+        {"a page's own link back to the contents",
+         {{FollowLink, "#helpwindow", "helpwindow", true, false},
+          {FollowLink, "#contents", "contents", true, false},
+          {BackButton, nullptr, "helpwindow", true, true},
+          {ForwardButton, nullptr, "contents", true, false}}},
+        {"a link after Back takes the place of what lay ahead",
+         {{FollowLink, "#options", "options", true, false},
+          {FollowLink, "#calculator", "calculator", true, false},
+          {BackButton, nullptr, "options", true, true},
+          {FollowLink, "#settings", "settings", true, false},
+          {BackButton, nullptr, "options", true, true},
+          {BackButton, nullptr, "contents", false, true}}},
+    };
+    InProgramFolder inProgramFolder;
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.what);
+        HelpViewerEngine engine(messages);
+        engine.winHelp(&owner, HelpFile, 3);
+        HelpViewer* viewer = engine.viewer();
+        ASSERT_NE(viewer, nullptr);
+        QTextBrowser* browser = viewer->browser();
+        auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("cmdContents"));
+        auto* back = viewer->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+        auto* forward = viewer->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+        ASSERT_TRUE(contents && back && forward);
+        for (const Step& step : route.steps) {
+            SCOPED_TRACE(step.link ? step.link : step.page);
+            // Each page is left scrolled away from its start.
+            browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+            switch (step.action) {
+            case FollowLink:
+                follow(browser, QString::fromLatin1(step.link));
+                break;
+            case ContentsButton:
+                QTest::mouseClick(contents, Qt::LeftButton);
+                break;
+            case BackButton:
+                ASSERT_TRUE(back->isEnabled());
+                QTest::mouseClick(back, Qt::LeftButton);
+                break;
+            case ForwardButton:
+                ASSERT_TRUE(forward->isEnabled());
+                QTest::mouseClick(forward, Qt::LeftButton);
+                break;
+            }
+            EXPECT_EQ(viewer->page(), QLatin1String(step.page));
+            EXPECT_TRUE(headingInView(*browser, QLatin1String(step.page)));
+            EXPECT_TRUE(atStart(*browser));
+            EXPECT_EQ(back->isEnabled(), step.back);
+            EXPECT_EQ(forward->isEnabled(), step.forward);
+        }
+        engine.winHelp(&owner, QString(), 2);
+    }
 }
 
 TEST_F(HelpViewerTest, AClickOnALinkAndEnterOnAFocusedOneMoveThePageBackComesBack)
@@ -278,12 +380,11 @@ TEST_F(HelpViewerTest, AClickOnALinkAndEnterOnAFocusedOneMoveThePageBackComesBac
     ASSERT_NE(shortcuts, links.cend());
 
     clickLink(browser, shortcuts->position);
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("shortcuts"));
+    EXPECT_EQ(viewer->page(), QStringLiteral("shortcuts"));
     EXPECT_TRUE(headingInView(*browser, QStringLiteral("shortcuts")));
-    EXPECT_FALSE(contentsHeadingInView(*browser));
     ASSERT_TRUE(back->isEnabled());
     back->click();
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("contents"));
+    EXPECT_EQ(viewer->page(), QStringLiteral("contents"));
     EXPECT_TRUE(contentsHeadingInView(*browser));
 
     // Tab goes from link to link of the page; Enter follows the one it is on.
@@ -294,8 +395,14 @@ TEST_F(HelpViewerTest, AClickOnALinkAndEnterOnAFocusedOneMoveThePageBackComesBac
         QTest::keyClick(browser, Qt::Key_Tab);
     ASSERT_EQ(browser->textCursor().selectedText(), QStringLiteral("Shortcut keys"));
     QTest::keyClick(browser, Qt::Key_Return);
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("shortcuts"));
+    EXPECT_EQ(viewer->page(), QStringLiteral("shortcuts"));
     EXPECT_TRUE(headingInView(*browser, QStringLiteral("shortcuts")));
+
+    // The keys of a browser's history step through the pages too.
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer->page(), QStringLiteral("contents"));
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer->page(), QStringLiteral("shortcuts"));
 }
 
 TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
@@ -308,7 +415,8 @@ TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
     };
     write(folder.filePath(HelpFile),
           "<h1><a name=\"contents\">Help</a></h1><p><a href=\"other.html#x\">other</a> "
-          "<a href=\"https://example.org/#x\">web</a> <a href=\"#end\">end</a></p>"
+          "<a href=\"https://example.org/#x\">web</a> <a href=\"#nowhere\">nowhere</a> "
+          "<a href=\"#end\">end</a></p>"
           "<h2><a name=\"end\">End</a></h2>");
     write(folder.filePath(QStringLiteral("other.html")), "<a name=\"x\">Other</a>");
     HelpViewerEngine engine(messages, {folder.path()});
@@ -317,17 +425,17 @@ TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
     QTextBrowser* browser = engine.viewer()->browser();
     const QUrl contents = browser->source();
     const QVector<Link> links = anchorsOf(*browser->document()).links;
-    ASSERT_EQ(links.size(), 3);
+    ASSERT_EQ(links.size(), 4);
 
-    for (const Link& link : links.mid(0, 2)) {
+    for (const Link& link : links.mid(0, 3)) {
         SCOPED_TRACE(link.href.toStdString());
         clickLink(browser, link.position);
         EXPECT_EQ(browser->source(), contents);
     }
-    clickLink(browser, links.at(2).position);
-    EXPECT_EQ(browser->source().fragment(), QStringLiteral("end"));
-    EXPECT_EQ(browser->source().adjusted(QUrl::RemoveFragment),
-              contents.adjusted(QUrl::RemoveFragment));
+    clickLink(browser, links.at(3).position);
+    EXPECT_EQ(engine.viewer()->page(), QStringLiteral("end"));
+    EXPECT_EQ(browser->toPlainText(), QStringLiteral("End"));
+    EXPECT_EQ(browser->source().adjusted(QUrl::RemoveQuery), contents.adjusted(QUrl::RemoveQuery));
 }
 
 TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
@@ -336,6 +444,7 @@ TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
     HelpViewerEngine engine(messages);
     engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
+    follow(engine.viewer()->browser(), QStringLiteral("#factors"));
     const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
 
     for (int group = 0; group < convert::GroupCount; ++group) {
@@ -475,6 +584,7 @@ TEST_F(HelpViewerTest, CtrlFFindsWithinThePage)
     ASSERT_NE(viewer, nullptr);
     viewer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    follow(viewer->browser(), QStringLiteral("#factors"));
     auto* findBar = viewer->findChild<QWidget*>(QStringLiteral("findBar"));
     auto* findText = viewer->findChild<QLineEdit*>(QStringLiteral("findText"));
     auto* status = viewer->findChild<QLabel*>(QStringLiteral("findStatus"));
