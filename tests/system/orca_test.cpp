@@ -33,6 +33,8 @@ struct Case
     std::vector<Step> steps;
     // Spoken exactly once in the whole case.
     QStringList once = {};
+    // Pressed before Orca starts, when it starts later, each as Desktop::pressKeys takes it.
+    QStringList keysBeforeOrca = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -48,11 +50,12 @@ std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& th
 
 // The start with Orca running, and Length and Inches to Centimeters chosen by the arrow keys.
 const std::vector<Step> start {
-    {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items"}},
+    {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items", "Area Conversions"}},
 };
 const std::vector<Step> inchesToCentimeters = start
     + std::vector<Step> {
-        {"Down", {"Length Conversions"}},    {"Tab", {"Conversion Type", "List with 12 items"}},
+        {"Down", {"Length Conversions"}},
+        {"Tab", {"Conversion Type", "List with 12 items", "Feet to Meters"}},
         {"Down", {"Feet to Centimeters"}},   {"Down", {"Meters to Feet"}},
         {"Down", {"Meters to Inches"}},      {"Down", {"Inches to Millimeters"}},
         {"Down", {"Inches to Centimeters"}}, {"Tab", {"Input text", "Inches"}},
@@ -146,8 +149,17 @@ const Case cases[] = {
      {
          {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items"}},
          {"Down", {"Length Conversions"}},
-         {"Tab", {"Conversion Type", "List with 12 items"}},
+         {"Tab", {"Conversion Type", "List with 12 items", "Feet to Meters"}},
      }},
+    // The rows chosen in both lists say nothing of a focus they do not have.
+    {"OrcaStartedWithTheFocusInTheInputNamesTheInput",
+     false,
+     {
+         {"", {"Tralumet 95 frame", "Input text", "Inches"}, {"Conversion Group"}},
+         {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
+     },
+     {},
+     {"Down", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab"}},
     // By access key and by Tab. (A click sets Orca's focus without a word, by Orca's design.)
     {"EnteringAListSaysItsChosenRow",
      true,
@@ -226,6 +238,8 @@ TEST_P(OrcaReads, SpeaksEachStep)
         ASSERT_NO_FATAL_FAILURE(startProgram(orca->environment()));
     } else {
         ASSERT_NO_FATAL_FAILURE(startProgram(environment));
+        for (const QString& keys : c.keysBeforeOrca)
+            desktop->pressKeys(keys);
         ASSERT_NO_FATAL_FAILURE(startOrca());
     }
     // Everything Orca said from its start: the program may be read before the first key.

@@ -10,6 +10,7 @@
 #include "ui/options/optionsdialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,28 @@ QAccessibleInterface* accessibleOf(QObject* object)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     EXPECT_NE(iface, nullptr);
     return iface;
+}
+
+// Every object of a window that says it is focused, as a reader started now would look for the
+// focus: by object name, a row of a list by its list and number ("lstGroup[0]").
+QStringList focusedObjects(QWidget* window)
+{
+    QStringList found;
+    const std::function<void(QAccessibleInterface*, const QString&)> walk
+        = [&](QAccessibleInterface* iface, const QString& parentName) {
+              QString name = iface->object() ? iface->object()->objectName() : QString();
+              if (name.isEmpty() && iface->parent())
+                  name = parentName + QStringLiteral("[%1]").arg(
+                             iface->parent()->indexOfChild(iface));
+              if (iface->state().focused)
+                  found << name;
+              for (int i = 0; i < iface->childCount(); ++i) {
+                  if (QAccessibleInterface* child = iface->child(i))
+                      walk(child, name);
+              }
+          };
+    walk(accessibleOf(window), QString());
+    return found;
 }
 
 // The checker itself: it must see a nameless control, in a window and in a menu.
@@ -142,6 +166,36 @@ protected:
         ASSERT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
     }
 };
+
+// A reader started at any moment takes the first focused object it finds for the focus: only the
+// control with the keyboard focus says so, and of a list the current row with it.
+TEST_F(MainWindowAccessibility, OnlyTheControlWithTheFocusIsFocused)
+{
+    const struct
+    {
+        const char* keys; // one key each
+        QStringList focused;
+    } steps[] = {
+        {"", {"lstGroup", "lstGroup[0]"}},
+        {"D", {"lstGroup", "lstGroup[1]"}}, // Down: Length
+        {"T", {"lstType", "lstType[0]"}}, // Tab
+        {"D", {"lstType", "lstType[1]"}},
+        {"T", {"txtInput"}},
+        {"T", {"lstGroup", "lstGroup[1]"}},
+        {"S", {"txtInput"}}, // Shift+Tab twice: back past the types
+        {"S", {"lstType", "lstType[1]"}},
+    };
+    for (const auto& step : steps) {
+        if (*step.keys == 'D')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        else if (*step.keys == 'T')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (*step.keys == 'S')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(joined(focusedObjects(window.get())), joined(step.focused))
+            << "focus in " << QApplication::focusWidget()->objectName().toStdString();
+    }
+}
 
 TEST_F(MainWindowAccessibility, EveryControlHasAName)
 {

@@ -149,9 +149,9 @@ TEST_F(PanelEvents, ResultsCopyAndPasteAreAnnouncedAndNothingElse)
     }
 }
 
-// Qt reports the focus for a list's current row before the list's own; the chosen row is
+// Qt reports the focus for a list's current row before the list's own; the current row is
 // reported once more after it, by whatever means the list was entered.
-TEST_F(PanelEvents, EnteringAListReportsItsChosenRowLast)
+TEST_F(PanelEvents, EnteringAListReportsItsCurrentRowLast)
 {
     chooseType(1, 5);
     const auto lastFocus = [&] {
@@ -175,12 +175,12 @@ TEST_F(PanelEvents, EnteringAListReportsItsChosenRowLast)
     QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, rowCenter(types, 5));
     EXPECT_EQ(lastFocus(), QStringLiteral("lstType row 5"));
 
-    // Nothing chosen yet: the list alone.
+    // Nothing chosen yet: the first row, the one the first arrow key moves from.
     choose("lstGroup", 2);
     input()->setFocus();
     recorded.clear();
     QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(lastFocus(), QStringLiteral("lstType row -1"));
+    EXPECT_EQ(lastFocus(), QStringLiteral("lstType row 0"));
 }
 
 TEST_F(PanelEvents, ChoosingATypeRedescribesTheInputAndTheResult)

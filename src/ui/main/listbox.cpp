@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 // The rows of a list box: lines of text, with the flags a list widget's items have, so that a
 // screen reader is told of them as before.
@@ -84,6 +85,7 @@ void ListBox::addItem(const QString& text)
 
 void ListBox::clear()
 {
+    m_keptRow = -1;
     selectionModel()->clear();
     m_rows->clear();
 }
@@ -100,12 +102,19 @@ QString ListBox::text(int row) const
 
 int ListBox::currentRow() const
 {
-    return currentIndex().row();
+    return currentIndex().isValid() ? currentIndex().row() : m_keptRow;
 }
 
 void ListBox::setCurrentRow(int row)
 {
-    selectionModel()->setCurrentIndex(m_rows->index(row), QItemSelectionModel::ClearAndSelect);
+    if (hasFocus()) {
+        selectionModel()->setCurrentIndex(m_rows->index(row), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_keptRow = row >= 0 && row < count() ? row : -1;
+    selectionModel()->select(m_rows->index(row), QItemSelectionModel::ClearAndSelect);
+    scrollTo(m_rows->index(row));
 }
 
 int ListBox::selectedRow() const
@@ -173,15 +182,36 @@ bool ListBox::viewportEvent(QEvent* event)
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
+    restoreCurrentRow();
     QListView::focusInEvent(event);
     // Qt reports the focus for the current row and then, once this returns, for the list; Orca
     // keeps the last and so never says the row. The row is reported once more after the list.
-    QTimer::singleShot(0, this, &ListBox::reportChosenRow);
+    QTimer::singleShot(0, this, &ListBox::reportCurrentRow);
 }
 
-void ListBox::reportChosenRow()
+void ListBox::focusOutEvent(QFocusEvent* event)
 {
-    if (!hasFocus() || !isSelected(currentIndex()))
+    m_keptRow = currentIndex().row();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    QListView::focusOutEvent(event);
+}
+
+void ListBox::restoreCurrentRow()
+{
+    const int row = std::exchange(m_keptRow, -1);
+    if (currentIndex().isValid() || row < 0 || row >= count())
+        return;
+    // The row was in view when the list lost the focus; a wheel may have scrolled since, and the
+    // list stays where the user left it.
+    const bool autoScrolling = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(m_rows->index(row), QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScrolling);
+}
+
+void ListBox::reportCurrentRow()
+{
+    if (!hasFocus() || !currentIndex().isValid())
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(currentRow());

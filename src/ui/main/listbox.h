@@ -7,7 +7,9 @@
 // left button chooses, every left press on a row is a choice (the selected row included), and once
 // a row is selected no click or key leaves the list with nothing selected. Only the left button
 // takes the focus into the list; the keyboard reaches it as any control. Entered by any means, it
-// tells a screen reader its chosen row. Its rows are lines of text in a model of its own, which
+// tells a screen reader its current row, the one the first arrow key moves from. Only while it has
+// the focus has it a current row that a screen reader sees: a reader calls the current row
+// focused, and a reader started late takes the first focused object it finds for the focus. Its rows are lines of text in a model of its own, which
 // is less code to run at a start than a list widget's items and model.
 class ListBox : public QListView
 {
@@ -36,13 +38,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags
     selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
 
 private:
-    void reportChosenRow();
+    void reportCurrentRow();
+    void restoreCurrentRow();
     void takeFocusOnLeftPress(const QEvent* event);
 
     bool isSelected(const QModelIndex& index) const;
@@ -50,4 +54,6 @@ private:
     class Rows;
     Rows* m_rows = nullptr;
     bool m_selectionChanged = false;
+    // The current row while the list has not the focus; -1 for none.
+    int m_keptRow = -1;
 };
