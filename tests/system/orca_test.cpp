@@ -56,9 +56,12 @@ const std::vector<Step> inchesToCentimeters = start
     + std::vector<Step> {
         {"Down", {"Length Conversions"}},
         {"Tab", {"Conversion Type", "List with 12 items", "Feet to Meters"}},
-        {"Down", {"Feet to Centimeters"}},   {"Down", {"Meters to Feet"}},
-        {"Down", {"Meters to Inches"}},      {"Down", {"Inches to Millimeters"}},
-        {"Down", {"Inches to Centimeters"}}, {"Tab", {"Input text", "Inches"}},
+        {"Down", {"Feet to Centimeters"}},
+        {"Down", {"Meters to Feet"}},
+        {"Down", {"Meters to Inches"}},
+        {"Down", {"Inches to Millimeters"}},
+        {"Down", {"Inches to Centimeters"}},
+        {"Tab", {"Input text", "Inches"}},
     };
 const std::vector<Step> twelveInches = inchesToCentimeters
     + std::vector<Step> {

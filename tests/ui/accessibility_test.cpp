@@ -45,8 +45,8 @@ QStringList focusedObjects(QWidget* window)
         = [&](QAccessibleInterface* iface, const QString& parentName) {
               QString name = iface->object() ? iface->object()->objectName() : QString();
               if (name.isEmpty() && iface->parent())
-                  name = parentName + QStringLiteral("[%1]").arg(
-                             iface->parent()->indexOfChild(iface));
+                  name = parentName
+                      + QStringLiteral("[%1]").arg(iface->parent()->indexOfChild(iface));
               if (iface->state().focused)
                   found << name;
               for (int i = 0; i < iface->childCount(); ++i) {

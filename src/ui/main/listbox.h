@@ -9,8 +9,9 @@
 // takes the focus into the list; the keyboard reaches it as any control. Entered by any means, it
 // tells a screen reader its current row, the one the first arrow key moves from. Only while it has
 // the focus has it a current row that a screen reader sees: a reader calls the current row
-// focused, and a reader started late takes the first focused object it finds for the focus. Its rows are lines of text in a model of its own, which
-// is less code to run at a start than a list widget's items and model.
+// focused, and a reader started late takes the first focused object it finds for the focus. Its
+// rows are lines of text in a model of its own, which is less code to run at a start than a list
+// widget's items and model.
 class ListBox : public QListView
 {
     Q_OBJECT
