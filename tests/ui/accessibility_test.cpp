@@ -184,14 +184,19 @@ TEST_F(MainWindowAccessibility, OnlyTheControlWithTheFocusIsFocused)
         {"T", {"lstGroup", "lstGroup[1]"}},
         {"S", {"txtInput"}}, // Shift+Tab twice: back past the types
         {"S", {"lstType", "lstType[1]"}},
+        {"U", {"lstType", "lstType[0]"}}, // Up
     };
     for (const auto& step : steps) {
         if (*step.keys == 'D')
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        else if (*step.keys == 'U')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         else if (*step.keys == 'T')
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         else if (*step.keys == 'S')
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        // A reader's questions are answered by the event loop, after what the key left to do.
+        QCoreApplication::processEvents();
         EXPECT_EQ(joined(focusedObjects(window.get())), joined(step.focused))
             << "focus in " << QApplication::focusWidget()->objectName().toStdString();
     }

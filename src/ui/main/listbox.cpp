@@ -191,9 +191,18 @@ void ListBox::focusInEvent(QFocusEvent* event)
 
 void ListBox::focusOutEvent(QFocusEvent* event)
 {
+    QListView::focusOutEvent(event);
+    // Once the change that moved the focus is done: a new row chosen can move it to the input box
+    // before Qt has told anyone of the new current row.
+    QTimer::singleShot(0, this, &ListBox::keepCurrentRow);
+}
+
+void ListBox::keepCurrentRow()
+{
+    if (hasFocus() || !currentIndex().isValid())
+        return;
     m_keptRow = currentIndex().row();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    QListView::focusOutEvent(event);
 }
 
 void ListBox::restoreCurrentRow()

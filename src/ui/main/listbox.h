@@ -47,6 +47,7 @@ protected:
 
 private:
     void reportCurrentRow();
+    void keepCurrentRow();
     void restoreCurrentRow();
     void takeFocusOnLeftPress(const QEvent* event);
 
