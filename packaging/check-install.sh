@@ -22,6 +22,14 @@ for size in 16 32 48 64 128 256; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" \
         || { echo "the $size pixel icon has the wrong size" >&2; exit 1; }
 done
+# The desktops' searches: the service, the bus's file that starts it from where it is installed,
+# and GNOME Shell's and KRunner's files that name it.
+expect libexec/tralumet-search
+expect share/dbus-1/services/$id.SearchProvider.service
+grep -qx "Exec=$prefix/libexec/tralumet-search" "$prefix/share/dbus-1/services/$id.SearchProvider.service" \
+    || { echo "the bus's service file does not start the installed service" >&2; exit 1; }
+expect share/gnome-shell/search-providers/$id.search-provider.ini
+expect share/krunner/dbusplugins/$id.desktop
 expect share/doc/tralumet95/copyright
 expect share/doc/tralumet95/changelog.gz
 # The manual pages, in English and in each translation: each renders with its first section

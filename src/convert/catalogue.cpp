@@ -155,6 +155,14 @@ std::optional<UnitNames> unitNames(qint16 code, int typeIndex)
                       QCoreApplication::translate("Units", row->result)};
 }
 
+std::optional<std::pair<const char*, const char*>> sourceUnitNames(qint16 code, int typeIndex)
+{
+    const TypeRow* row = findRow(code, typeIndex);
+    if (!row)
+        return std::nullopt;
+    return std::pair {row->input, row->result};
+}
+
 std::optional<double> compute(qint16 code, int typeIndex, double x)
 {
     const TypeRow* row = findRow(code, typeIndex);

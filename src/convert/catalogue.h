@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace convert {
 
@@ -23,6 +24,9 @@ std::optional<qint16> groupCode(int listIndex);
 std::optional<int> lastTypeNumber(qint16 groupCode);
 // Unit names shown beside input and result, or nothing for a pair not in the catalogue.
 std::optional<UnitNames> unitNames(qint16 groupCode, int typeIndex);
+// The unit names as the catalogue holds them, before translation: the same in every language, for
+// a caller that finds a type by its units.
+std::optional<std::pair<const char*, const char*>> sourceUnitNames(qint16 groupCode, int typeIndex);
 // The converted value, or nothing for a pair not in the catalogue (group code 0 included).
 std::optional<double> compute(qint16 groupCode, int typeIndex, double x);
 
