@@ -42,7 +42,10 @@ for folder in "" de/ fr/ es/; do
     es/) heading=NOMBRE ;;
     *) heading=NAME ;;
     esac
-    for page in tralumet95 tralumet-calc; do
+    pages="tralumet95 tralumet-calc"
+    # The search service's page is English alone.
+    if [ -z "$folder" ]; then pages+=" tralumet-search"; fi
+    for page in $pages; do
         file=$prefix/share/man/${folder}man1/$page.1.gz
         expect share/man/${folder}man1/$page.1.gz
         source=$(zcat "$file")

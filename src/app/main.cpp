@@ -12,6 +12,7 @@
 #include "platform/wayland/connection.h"
 #include "platform/wayland/modalrecall.h"
 #include "platform/x11/modalrecall.h"
+#include "search/query.h"
 #include "settings/settings.h"
 #include "ui/main/mainwindow.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char* argv[])
         QStringLiteral("tralumet95"), QStringLiteral("Tralumet 95"),
         QT_TRANSLATE_NOOP("commandline", "Converts a number between metric and standard units."),
         QStringLiteral("tralumet95")};
-    if (const std::optional<int> status = commandline::answer(argc, argv, about))
+    QString conversion;
+    if (const std::optional<int> status = commandline::answer(argc, argv, about, &conversion))
         return *status;
 
     preferX11OnWayland();
@@ -154,6 +156,10 @@ int main(int argc, char* argv[])
                      });
     screenReaders.listenAfterFirstFrame(&window);
     window.show();
+    // A conversion the query names not at all leaves the window as any start does.
+    if (const QList<search::Match> matches = search::readQuery(conversion); !matches.isEmpty())
+        window.showConversion(matches.first().groupCode, matches.first().typeIndex,
+                              matches.first().number);
     const int status = QApplication::exec();
     platform::wayland::settleBeforeExit();
     return status;

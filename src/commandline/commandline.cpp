@@ -48,7 +48,7 @@ constexpr QtOption qtOptions[] = {
 
 } // namespace
 
-std::optional<int> answer(int argc, char* argv[], const About& about)
+std::optional<int> answer(int argc, char* argv[], const About& about, QString* conversion)
 {
     // A start without arguments, as from the desktop, has nothing to answer, and makes no
     // application object here.
@@ -81,6 +81,14 @@ std::optional<int> answer(int argc, char* argv[], const About& about)
         QCoreApplication::translate("commandline", "Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        QCoreApplication::translate("commandline",
+                                    "Starts with the conversion chosen and calculated, as in "
+                                    "\"12 in to cm\"."),
+        QCoreApplication::translate("commandline", "conversion", "the value of --convert"));
+    if (conversion)
+        parser.addOption(convert);
     for (const QtOption& known : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.takesValue)
@@ -104,6 +112,8 @@ std::optional<int> answer(int argc, char* argv[], const About& about)
         std::printf("%s %s\n", qPrintable(about.name), TRALUMET_VERSION);
         return 0;
     }
+    if (conversion && parser.isSet(convert))
+        *conversion = parser.value(convert);
     return std::nullopt;
 }
 

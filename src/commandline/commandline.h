@@ -24,7 +24,9 @@ inline constexpr int UsageError = 2;
 // display: both answers must come on a machine without one. Qt's own options (-platform,
 // -display, -style, ...) are left for the application object, and any other argument is ignored.
 // The answers, Qt's own words in them too, are in the session's language. Gives the exit status
-// when the program is to end now, nothing when it is to start.
-std::optional<int> answer(int argc, char* argv[], const About& about);
+// when the program is to end now, nothing when it is to start. Where `conversion` is given, the
+// program also takes "--convert <conversion>" and puts its value there.
+std::optional<int> answer(int argc, char* argv[], const About& about,
+                          QString* conversion = nullptr);
 
 } // namespace commandline

@@ -16,7 +16,9 @@ int main(int argc, char* argv[])
 {
     const commandline::About about {
         QStringLiteral("tralumet-search"), QStringLiteral("Tralumet 95"),
-        QStringLiteral("Answers the desktop's search with Tralumet 95's conversions.")};
+        QT_TRANSLATE_NOOP("commandline",
+                          "Answers the desktop's search with Tralumet 95's conversions."),
+        QStringLiteral("tralumet-search")};
     if (const std::optional<int> status = commandline::answer(argc, argv, about))
         return *status;
 

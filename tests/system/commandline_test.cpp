@@ -98,12 +98,21 @@ QString usage(const QString& command, const QString& description)
         .arg(command, description);
 }
 
+// The main program's own option beside the two.
+const QString mainOptions = QStringLiteral(
+    "  -h, --help              Displays this help and exits.\n"
+    "  -v, --version           Displays the version and exits.\n"
+    "  --convert <conversion>  Starts with the conversion chosen and calculated, as\n"
+    "                          in \"12 in to cm\".\n");
+
 TEST_F(CommandLine, AnswersWithoutADisplayAndLeavesNothingBehind)
 {
     const QString mainVersion = "Tralumet 95 " + version + "\n";
     const QString calcVersion = "Tralumet 95 Calculator " + version + "\n";
     const QString mainUsage
-        = usage("tralumet95", "Converts a number between metric and standard units.");
+        = QStringLiteral("Usage: tralumet95 [options]\nConverts a number between "
+                         "metric and standard units.\n\nOptions:\n")
+        + mainOptions;
     const QString calcUsage = usage(
         "tralumet-calc", "The calculator of Tralumet 95, in a standard or a scientific layout.");
     const AnswerCase cases[] = {
@@ -122,6 +131,12 @@ TEST_F(CommandLine, AnswersWithoutADisplayAndLeavesNothingBehind)
          mainVersion},
         {calcProgram, {"-qwindowgeometry", "300x200", "-session", "1_2", "--help"}, 0, calcUsage},
         {mainProgram, {"notes.txt", "--version"}, 0, mainVersion},
+        {mainProgram, {"--convert", "12 in to cm", "--version"}, 0, mainVersion},
+        {calcProgram,
+         {"--convert", "12 in to cm"},
+         2,
+         "",
+         "tralumet-calc: Unknown option 'convert'. Try 'tralumet-calc --help'.\n"},
         {mainProgram,
          {"--bogus"},
          2,

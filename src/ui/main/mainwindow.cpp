@@ -303,6 +303,21 @@ void MainWindow::typeChosen()
     clear();
 }
 
+void MainWindow::showConversion(qint16 groupCode, int typeIndex, const QString& number)
+{
+    for (int listIndex = 0; listIndex < convert::GroupCount; ++listIndex) {
+        if (convert::groupCode(listIndex) != groupCode)
+            continue;
+        lstGroup->setCurrentRow(listIndex);
+        if (typeIndex < 0 || typeIndex >= lstType->count())
+            return;
+        lstType->setCurrentRow(typeIndex);
+        txtInput->setText(number);
+        calculate();
+        return;
+    }
+}
+
 void MainWindow::calculate()
 {
     const convert::Conversion conversion

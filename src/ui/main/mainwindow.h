@@ -42,6 +42,10 @@ public:
     // True once the window has closed and saved its settings; it is not shown again after that.
     bool isUnloaded() const { return m_unloaded; }
 
+    // Chooses the group and the type and calculates the number in the input box, as the user
+    // would: how a conversion from the desktop's search reaches the window.
+    void showConversion(qint16 groupCode, int typeIndex, const QString& number);
+
     // Lays out the toolbar and the two lists for a toolbar place: 1 top, 2 bottom.
     void MoveTB(const qint16& Pos);
     void applyDisplaySettings() override;

@@ -107,6 +107,37 @@ TEST_F(MainWindowTest, InchesToCentimetersOnEnterWhichAlsoBeeps)
     EXPECT_TRUE(fake.messages.calls.isEmpty());
 }
 
+// As the desktop's search opens the window: from nothing chosen, from another group, and with
+// the same group and type already chosen and a result shown.
+TEST_F(MainWindowTest, AConversionHandedOnChoosesItsTypeAndCalculates)
+{
+    struct Step
+    {
+        qint16 group;
+        int type;
+        const char* number;
+        const char* input;
+        const char* result;
+        const char* output;
+    };
+    const Step steps[] = {
+        {200, 5, "12", "Inches", "Centimeters", "30.48"},
+        {500, 0, "100", "Centigrade", "Fahrenheit", "212."},
+        {500, 0, "-40", "Centigrade", "Fahrenheit", "-40."},
+        {100, 11, "1", "Sq. Meters", "Sq. Feet", "10.76"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.number);
+        window->showConversion(step.group, step.type, QString::fromLatin1(step.number));
+        EXPECT_EQ(window->convType(), step.group);
+        EXPECT_EQ(caption("lblInput"), QString::fromLatin1(step.input));
+        EXPECT_EQ(caption("lblResult"), QString::fromLatin1(step.result));
+        EXPECT_EQ(input()->text(), QString::fromLatin1(step.number));
+        EXPECT_EQ(caption("lblOutput"), QString::fromLatin1(step.output));
+    }
+    EXPECT_TRUE(fake.messages.calls.isEmpty());
+}
+
 TEST_F(MainWindowTest, EnterWithNoNumberDoesNothing)
 {
     chooseType(1, 5);
