@@ -3,8 +3,10 @@
 
 // Shared by the fuzz targets: a failed property ends the run as a finding.
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace fuzz {
 
@@ -18,6 +20,16 @@ inline void check(bool condition, const char* what, const QString& detail = QStr
 {
     if (!condition)
         fail(what, detail);
+}
+
+// The bytes as UTF-8 text, then as UTF-16 code units, which reach NUL, lone surrogates and every
+// non-ASCII digit.
+template<typename Read> void asBothTexts(const uint8_t* data, size_t size, Read read)
+{
+    read(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
+    QString units(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(units.data(), data, size / 2 * 2);
+    read(units);
 }
 
 } // namespace fuzz

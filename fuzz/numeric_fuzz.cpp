@@ -36,10 +36,6 @@ void readIn(const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    readIn(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
-    // The same bytes as UTF-16 code units reach NUL, lone surrogates and every non-ASCII digit.
-    QString units(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(units.data(), data, size / 2 * 2);
-    readIn(units);
+    fuzz::asBothTexts(data, size, readIn);
     return 0;
 }
