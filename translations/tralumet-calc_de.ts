@@ -345,5 +345,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Startet mit der gewählten und berechneten Umrechnung, wie in &quot;12 Zoll in cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>Umrechnung</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Pruebe «%1 --help».</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Empieza con la conversión elegida y calculada, como en &quot;12 pulgadas a cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversión</translation>
+    </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Unzen</translation>
+        <translation>Feinunzen</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Gallonen</translation>
+        <translation>US-Gallonen</translation>
     </message>
     <message>
         <source>Quarts</source>
@@ -135,6 +135,34 @@
     <message>
         <source>Fahrenheit</source>
         <translation>Grad Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Startet mit der gewählten und berechneten Umrechnung, wie in &quot;12 Zoll in cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>Umrechnung</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Answers the desktop&apos;s search with Tralumet 95&apos;s conversions.</source>
+        <translation>Beantwortet die Suche der Arbeitsumgebung mit den Umrechnungen von Tralumet 95.</translation>
     </message>
 </context>
 </TS>

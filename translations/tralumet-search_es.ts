@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Onzas</translation>
+        <translation>Onzas troy</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Galones</translation>
+        <translation>Galones EE. UU.</translation>
     </message>
     <message>
         <source>Quarts</source>
@@ -135,6 +135,34 @@
     <message>
         <source>Fahrenheit</source>
         <translation>Grados Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Empieza con la conversión elegida y calculada, como en &quot;12 pulgadas a cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversión</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Answers the desktop&apos;s search with Tralumet 95&apos;s conversions.</source>
+        <translation>Responde a la búsqueda del escritorio con las conversiones de Tralumet 95.</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Onces</translation>
+        <translation>Onces troy</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Gallons</source>
-        <translation>Gallons</translation>
+        <translation>Gallons US</translation>
     </message>
     <message>
         <source>Quarts</source>
@@ -135,6 +135,34 @@
     <message>
         <source>Fahrenheit</source>
         <translation>Degrés Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Démarre avec la conversion choisie et calculée, comme dans &quot;12 pouces en cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>Answers the desktop&apos;s search with Tralumet 95&apos;s conversions.</source>
+        <translation>Répond à la recherche du bureau avec les conversions de Tralumet 95.</translation>
     </message>
 </context>
 </TS>

@@ -822,6 +822,15 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Essayez « %1 --help ».</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Démarre avec la conversion choisie et calculée, comme dans &quot;12 pouces en cm&quot;.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversion</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
