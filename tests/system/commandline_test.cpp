@@ -183,8 +183,10 @@ TEST_F(CommandLine, AnswersInTheSessionsLanguage)
          "Aufruf: tralumet95 [Optionen]\n"
          "Rechnet eine Zahl zwischen metrischen und angloamerikanischen Maßeinheiten um.\n\n"
          "Optionen:\n"
-         "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-         "  -v, --version  Zeigt die Version an und beendet das Programm.\n"},
+         "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
+         "  -v, --version           Zeigt die Version an und beendet das Programm.\n"
+         "  --convert <Umrechnung>  Startet mit der gewählten und berechneten Umrechnung,\n"
+         "                          wie in \"12 Zoll in cm\".\n"},
         {"de_AT.UTF-8",
          calcProgram,
          {"--bogus"},
@@ -199,8 +201,10 @@ TEST_F(CommandLine, AnswersInTheSessionsLanguage)
          "Utilisation : tralumet95 [options]\n"
          "Convertit un nombre entre unités métriques et anglo-saxonnes.\n\n"
          "Options :\n"
-         "  -h, --help     Affiche cette aide et quitte.\n"
-         "  -v, --version  Affiche la version et quitte.\n"},
+         "  -h, --help              Affiche cette aide et quitte.\n"
+         "  -v, --version           Affiche la version et quitte.\n"
+         "  --convert <conversion>  Démarre avec la conversion choisie et calculée, comme\n"
+         "                          dans \"12 pouces en cm\".\n"},
         {"es_ES.UTF-8",
          mainProgram,
          {"--version", "-platform"},
