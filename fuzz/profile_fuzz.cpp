@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the profile the calculator layout lives in.
 #include "fuzzsupport.h"
-#include "platform/iniprofile.h"
+#include "platform/desktop/iniprofile.h"
 #include "settings/calclayout.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // Any bytes as the settings file, loaded through the real store; the record then saved and
 // loaded again must come back the same.
 #include "fuzzsupport.h"
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "settings/settingsio.h"
 #include "support/settingsrecord.h"
 

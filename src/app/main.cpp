@@ -5,15 +5,15 @@
 #include "commandline/commandline.h"
 #include "i18n/translations.h"
 #include "pictures/applicationstyle.h"
-#include "platform/instanceguard.h"
+#include "platform/desktop/instanceguard.h"
 #include "platform/messagebox.h"
-#include "platform/screenreaderkeys.h"
 #include "platform/wayland/activation.h"
 #include "platform/wayland/connection.h"
 #include "platform/wayland/modalrecall.h"
 #include "platform/x11/modalrecall.h"
 #include "search/query.h"
 #include "settings/settings.h"
+#include "ui/accessibility/screenreaderkeys.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
         qunsetenv("QT_XCB_NO_MITSHM");
     // Before any window: it notes Qt's accessibility connection as the first window makes it.
     ScreenReaderSwitch screenReaders;
-    platform::ScreenReaderKeys screenReaderKeys;
+    accessibility::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));

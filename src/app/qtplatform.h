@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
+#include "platform/desktop/processstarter.h"
+#include "platform/desktop/qtclipboard.h"
+#include "platform/desktop/qtfiledialog.h"
+#include "platform/desktop/qtmessagebox.h"
+#include "platform/desktop/systemwallclock.h"
 #include "platform/platform.h"
-#include "platform/processstarter.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtfiledialog.h"
-#include "platform/qtmessagebox.h"
 #include "ui/help/helpviewerengine.h"
 
 // The real services of the desktop, owned in one place for the program's run.
@@ -16,7 +17,8 @@ class QtPlatform
 public:
     platform::Platform services()
     {
-        return {m_messages, m_clipboard, m_store, m_profile, m_starter, m_help, m_fileDialog};
+        return {m_messages, m_clipboard, m_store,      m_profile,
+                m_starter,  m_help,      m_fileDialog, *m_clock};
     }
     platform::QtMessageBox& messages() { return m_messages; }
 
@@ -28,4 +30,5 @@ private:
     platform::ProcessStarter m_starter;
     HelpViewerEngine m_help {m_messages};
     platform::QtFileDialog m_fileDialog;
+    std::unique_ptr<platform::WallClock> m_clock = platform::systemWallClock();
 };

@@ -3,11 +3,11 @@
 #include "commandline/commandline.h"
 #include "i18n/translations.h"
 #include "pictures/applicationstyle.h"
-#include "platform/iniprofile.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtmessagebox.h"
-#include "platform/screenreaderkeys.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/qtclipboard.h"
+#include "platform/desktop/qtmessagebox.h"
 #include "platform/wayland/connection.h"
+#include "ui/accessibility/screenreaderkeys.h"
 
 #include <QApplication>
 #include <csignal>
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
-    platform::ScreenReaderKeys screenReaderKeys;
+    accessibility::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
     const i18n::Translations translations(QStringLiteral("tralumet-calc"));

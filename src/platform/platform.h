@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "platform/programstarter.h"
 #include "platform/settingsstore.h"
+#include "platform/wallclock.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ struct Platform
     ProgramStarter& starter;
     HelpEngine& help;
     FileDialog& fileDialog;
+    WallClock& clock;
 };
 
 } // namespace platform

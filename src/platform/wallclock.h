@@ -3,8 +3,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QString>
-#include <memory>
 
 namespace platform {
 
@@ -24,10 +22,5 @@ public:
 signals:
     void rang();
 };
-
-// The system's clock in the local time zone: the zone file `zoneFile` is watched for a new zone
-// while an alarm is set (it stands for /etc/localtime, which a test cannot change).
-std::unique_ptr<WallClock> systemWallClock(const QString& zoneFile
-                                           = QStringLiteral("/etc/localtime"));
 
 } // namespace platform

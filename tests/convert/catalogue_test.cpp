@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/catalogue.h"
 #include "convert/format.h"
-#include "platform/stringtable.h"
+#include "convert/stringtable.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(Catalogue, EveryTypeHasItsCaptionUnitsAndRule)
         SCOPED_TRACE(t.number);
         const auto group = qint16(t.number / 100 * 100);
         const int index = t.number % 100;
-        EXPECT_EQ(platform::loadResString(t.number), QString::fromLatin1(t.caption));
+        EXPECT_EQ(convert::loadResString(t.number), QString::fromLatin1(t.caption));
         const auto units = convert::unitNames(group, index);
         ASSERT_TRUE(units);
         EXPECT_EQ(units->input, QString::fromLatin1(t.input));
@@ -93,7 +93,7 @@ TEST(Catalogue, GroupsListTheirCaptionsCodesAndLastTypes)
                               "Volume Conversion", "Other Conversions"};
     const int last[] = {111, 211, 306, 412, 501};
     for (int i = 0; i < convert::GroupCount; ++i) {
-        EXPECT_EQ(platform::loadResString(convert::FirstGroupString + i),
+        EXPECT_EQ(convert::loadResString(convert::FirstGroupString + i),
                   QString::fromLatin1(captions[i]));
         EXPECT_EQ(convert::groupCode(i), qint16((i + 1) * 100));
         EXPECT_EQ(convert::lastTypeNumber(qint16((i + 1) * 100)), last[i]);
@@ -101,7 +101,7 @@ TEST(Catalogue, GroupsListTheirCaptionsCodesAndLastTypes)
     EXPECT_FALSE(convert::groupCode(-1));
     EXPECT_FALSE(convert::groupCode(5));
     // Past the last type there is no caption.
-    EXPECT_TRUE(platform::loadResString(307).isEmpty());
+    EXPECT_TRUE(convert::loadResString(307).isEmpty());
 }
 
 TEST(Catalogue, PairsOutsideTheTablesComputeNothing)

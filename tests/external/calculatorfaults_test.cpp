@@ -4,7 +4,7 @@
 // other starts that very program, and no line of it is ever handed to a shell.
 #include "external/calculator.h"
 #include "fakes/fakeplatform.h"
-#include "platform/processstarter.h"
+#include "platform/desktop/processstarter.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,8 +167,8 @@ TEST_P(CalculatorFault, GivesTheMessageOrStartsThatProgram)
     fakes::FakePlatform fake;
     fake.messages.answer = platform::IdCancel;
     platform::ProcessStarter starter(folder.dir.path());
-    platform::Platform services {fake.messages, fake.clipboard, fake.store,     fake.profile,
-                                 starter,       fake.help,      fake.fileDialog};
+    platform::Platform services {fake.messages, fake.clipboard, fake.store,      fake.profile,
+                                 starter,       fake.help,      fake.fileDialog, fake.clock};
     AppState state;
     state.settings.UseWinCalc = c.useWinCalc ? True : False;
     state.settings.CalcStyle = "1";

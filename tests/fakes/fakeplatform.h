@@ -2,6 +2,7 @@
 #pragma once
 
 // Fakes of every outside service, recording what the program asked of them.
+#include "fakes/fakewallclock.h"
 #include "platform/platform.h"
 
 #include <QMap>
@@ -196,7 +197,9 @@ struct FakePlatform
     FakeStarter starter;
     FakeHelp help;
     FakeFileDialog fileDialog;
-    platform::Platform services {messages, clipboard, store, profile, starter, help, fileDialog};
+    FakeWallClock clock {QDateTime(QDate(2027, 1, 4), QTime(9, 41, 27))};
+    platform::Platform services {messages, clipboard, store,      profile,
+                                 starter,  help,      fileDialog, clock};
 };
 
 } // namespace fakes

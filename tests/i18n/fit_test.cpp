@@ -4,13 +4,13 @@
 #include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "languages.h"
-#include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
 #include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/options/tabstrip.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using platform::twipsToPixels;
+using ui::twipsToPixels;
 
 namespace {
 

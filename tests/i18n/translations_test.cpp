@@ -2,9 +2,9 @@
 // The language both programs speak, chosen from the user's list of languages, and what stays the
 // same whatever the language.
 #include "calc/calculatorwindow.h"
+#include "convert/stringtable.h"
 #include "fakes/fakeplatform.h"
 #include "languages.h"
-#include "platform/stringtable.h"
 #include "support/printers.h"
 #include "ui/main/mainwindow.h"
 
@@ -40,10 +40,10 @@ TEST(Translations, TheFirstTranslatedLanguageOfTheUsersListIsSpokenUnlessEnglish
         const i18n::Translations translations(QStringLiteral("tralumet95"), c.uiLanguages);
         const QString list = c.uiLanguages.join(QLatin1Char(':'));
         EXPECT_EQ(translations.language(), QString::fromLatin1(c.language)) << list.toStdString();
-        EXPECT_EQ(platform::loadResString(91), QString::fromUtf8(c.lengthGroup))
+        EXPECT_EQ(convert::loadResString(91), QString::fromUtf8(c.lengthGroup))
             << list.toStdString();
     }
-    EXPECT_EQ(platform::loadResString(91), QStringLiteral("Length Conversions"))
+    EXPECT_EQ(convert::loadResString(91), QStringLiteral("Length Conversions"))
         << "a translation outlived its object";
 }
 

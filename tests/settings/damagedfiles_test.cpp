@@ -2,15 +2,15 @@
 // Damaged and hostile settings and profile files: every start gets the record the rules give and
 // finishes, and the next exit leaves a file that loads again.
 #include "fakes/fakeplatform.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "platform/ini/inifile.h"
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
-#include "platform/twips.h"
 #include "settings/calclayout.h"
 #include "settings/settingsio.h"
 #include "support/programrun.h"
 #include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
+#include "ui/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,8 +240,8 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
             EXPECT_EQ(describe(run.state.settings),
                       describe(c.loads ? changed() : defaultSettings()));
             EXPECT_EQ(run.window.pos(),
-                      QPoint(platform::twipsToPixels(run.state.settings.FormLeft),
-                             platform::twipsToPixels(run.state.settings.FormTop)));
+                      QPoint(ui::twipsToPixels(run.state.settings.FormLeft),
+                             ui::twipsToPixels(run.state.settings.FormTop)));
             // What this run changes reaches the file, where there can be one.
             run.state.settings.ShowTime = False;
             run.state.settings.UserAppPath = QStringLiteral("/opt/bin/kcalc");

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes/fakeplatform.h"
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
-#include "platform/twips.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "settings/settingsio.h"
 #include "support/programrun.h"
 #include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
+#include "ui/twips.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,7 +155,7 @@ TEST_F(StoreRoundTrip, ChangesReachTheFileOnlyAtExitAndComeBack)
 {
     {
         Run first(folder());
-        first.window.move(platform::twipsToPixels(-300), platform::twipsToPixels(600));
+        first.window.move(ui::twipsToPixels(-300), ui::twipsToPixels(600));
         first.state.settings.ToolBarPosition = 2;
         first.state.settings.ShowDate = False;
         first.state.settings.UserAppPath = QStringLiteral("/opt/my calc, \"quoted\"");
@@ -167,8 +167,7 @@ TEST_F(StoreRoundTrip, ChangesReachTheFileOnlyAtExitAndComeBack)
     Run second(folder());
     EXPECT_EQ(second.state.settings.FormLeft, -300);
     EXPECT_EQ(second.state.settings.FormTop, 600);
-    EXPECT_EQ(second.window.pos(),
-              QPoint(platform::twipsToPixels(-300), platform::twipsToPixels(600)));
+    EXPECT_EQ(second.window.pos(), QPoint(ui::twipsToPixels(-300), ui::twipsToPixels(600)));
     EXPECT_EQ(second.state.settings.ToolBarPosition, 2);
     EXPECT_EQ(second.state.settings.ShowDate, False);
     EXPECT_EQ(second.state.settings.UserAppPath, QStringLiteral("/opt/my calc, \"quoted\""));

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "fakes/fakeplatform.h"
-#include "platform/twips.h"
 #include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,8 +85,7 @@ protected:
     // Expects a control's top edge at `twips` within the window's client area.
     static void expectTop(const QWidget* widget, int twips)
     {
-        EXPECT_EQ(widget->y(), platform::twipsToPixels(twips))
-            << widget->objectName().toStdString();
+        EXPECT_EQ(widget->y(), ui::twipsToPixels(twips)) << widget->objectName().toStdString();
     }
 
     fakes::FakePlatform fake;

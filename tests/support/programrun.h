@@ -2,8 +2,8 @@
 #pragma once
 
 #include "fakes/fakeplatform.h"
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "ui/main/mainwindow.h"
 
 // A whole run of the program on the real store and profile in `folder`, everything else faked.
@@ -12,8 +12,8 @@ struct ProgramRun
     explicit ProgramRun(const QString& folder)
         : store(folder),
           profile(folder + QStringLiteral("/profile.ini")),
-          services {fake.messages, fake.clipboard, store,          profile,
-                    fake.starter,  fake.help,      fake.fileDialog},
+          services {fake.messages, fake.clipboard, store,           profile,
+                    fake.starter,  fake.help,      fake.fileDialog, fake.clock},
           window(services, state)
     { }
     fakes::FakePlatform fake;

@@ -2,10 +2,10 @@
 // The windows on a screen scaled to twice the pixels: the same layout in twips, nothing on top of
 // anything else, and the pictures drawn from their SVG sources at the finer density.
 #include "fakes/fakeplatform.h"
-#include "platform/twips.h"
 #include "support/calculatorlayouts.h"
 #include "support/mainwindowfixture.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/twips.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -14,8 +14,8 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
-using platform::twipsPoint;
-using platform::twipsRect;
+using ui::twipsPoint;
+using ui::twipsRect;
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(ScaledMainWindow, KeepsItsLayoutInTwipsAtTwiceThePixels)
     QTest::keyClick(input(), Qt::Key_Return);
     ASSERT_EQ(caption("lblOutput"), QStringLiteral("30.48"));
 
-    EXPECT_EQ(window->centralWidget()->size(), platform::twipsSize(7065, 4785));
+    EXPECT_EQ(window->centralWidget()->size(), ui::twipsSize(7065, 4785));
     const struct
     {
         const char* control;
@@ -137,7 +137,7 @@ TEST_F(ScaledMainWindow, KeepsItsLayoutInTwipsAtTwiceThePixels)
     // Every device-independent pixel is drawn with two by two device pixels.
     const QPixmap shot = window->centralWidget()->grab();
     EXPECT_EQ(shot.devicePixelRatio(), 2.0);
-    EXPECT_EQ(shot.size(), platform::twipsSize(7065, 4785) * 2);
+    EXPECT_EQ(shot.size(), ui::twipsSize(7065, 4785) * 2);
 }
 
 TEST_F(ScaledMainWindow, DrawsItsIconSharpFromTheSvg)
@@ -171,7 +171,7 @@ TEST(ScaledWindows, AboutAndCalculatorKeepTheirPlacesAndNothingOverlaps)
     AboutWindow about(&owner);
     about.show();
     ASSERT_EQ(about.devicePixelRatioF(), 2.0);
-    EXPECT_EQ(about.size(), platform::twipsSize(6810, 2400));
+    EXPECT_EQ(about.size(), ui::twipsSize(6810, 2400));
     const struct
     {
         const char* control;
@@ -192,9 +192,8 @@ TEST(ScaledWindows, AboutAndCalculatorKeepTheirPlacesAndNothingOverlaps)
         contents += w;
     }
     EXPECT_EQ(about.findChild<QWidget*>(QStringLiteral("Label3"))->size(),
-              platform::twipsSize(4965, 570));
-    EXPECT_EQ(about.findChild<QWidget*>(QStringLiteral("cmdOk"))->size(),
-              platform::twipsSize(1170, 420));
+              ui::twipsSize(4965, 570));
+    EXPECT_EQ(about.findChild<QWidget*>(QStringLiteral("cmdOk"))->size(), ui::twipsSize(1170, 420));
     EXPECT_EQ(overlaps(contents).join(u' ').toStdString(), "");
     EXPECT_EQ(outside(contents).join(u' ').toStdString(), "");
 

@@ -4,9 +4,9 @@
 #include "ui/titlebar/titlebar.h"
 
 #include "pictures/pictureengine.h"
-#include "platform/twips.h"
 #include "platform/x11/framecontrols.h"
 #include "ui/about/version.h"
+#include "ui/twips.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -42,7 +42,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     setWindowTitle(tr("About Tralumet 95"));
     setWindowIcon(picture(QStringLiteral("about-window")));
     setSizeGripEnabled(false);
-    setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
+    setFixedSize(ui::twipsSize(ClientWidth, ClientHeight));
 
     const auto makeLabel
         = [this](const char* name, const QString& text, int left, int top, qreal pointSize) {
@@ -51,7 +51,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
               label->setFont(labelFont(pointSize));
               label->setTextFormat(Qt::PlainText);
               label->setText(text);
-              label->move(platform::twipsPoint(left, top));
+              label->move(ui::twipsPoint(left, top));
               label->adjustSize();
               return label;
           };
@@ -69,7 +69,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
                        810, 12);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setGeometry(platform::twipsRect(150, 810, 4965, 570));
+    Label3->setGeometry(ui::twipsRect(150, 810, 4965, 570));
     Label5 = makeLabel("Label5", tr("Version:"), 150, 1515, 9.75);
     Label8 = makeLabel("Label8", QString::fromLatin1(ProgramVersion), 2220, 1515, 9.75);
     Label4 = makeLabel("Label4", tr("Written By:"), 150, 1800, 9.75);
@@ -79,7 +79,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
 
     cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(platform::twipsRect(5505, 1830, 1170, 420));
+    cmdOk->setGeometry(ui::twipsRect(5505, 1830, 1170, 420));
     // Enter and Esc both press it: Enter as the default button, Esc as the dialog's cancel.
     cmdOk->setDefault(true);
     cmdOk->setFocus();
@@ -100,5 +100,5 @@ void AboutWindow::placeBesideMainWindow()
     if (!m_mainWindow)
         return;
     const QPoint origin = m_mainWindow->window()->pos();
-    move(origin + platform::twipsPoint(Offset, Offset));
+    move(origin + ui::twipsPoint(Offset, Offset));
 }

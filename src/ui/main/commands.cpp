@@ -7,13 +7,13 @@
 #include "external/calculator.h"
 #include "external/help.h"
 #include "pictures/pictureengine.h"
-#include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/main/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -321,7 +321,7 @@ void MainWindow::createToolBar()
     for (const ToolButton& button : ToolButtons) {
         if (!button.key) {
             auto* placeholder = new QWidget(tbrMain);
-            placeholder->setFixedWidth(platform::twipsToPixels(PlaceholderWidth));
+            placeholder->setFixedWidth(ui::twipsToPixels(PlaceholderWidth));
             tbrMain->addWidget(placeholder);
             continue;
         }

@@ -4,10 +4,9 @@
 #include "convert/catalogue.h"
 #include "convert/conversion.h"
 #include "convert/format.h"
+#include "convert/stringtable.h"
 #include "external/help.h"
 #include "pictures/pictureengine.h"
-#include "platform/stringtable.h"
-#include "platform/twips.h"
 #include "platform/x11/frameplacement.h"
 #include "settings/calclayout.h"
 #include "settings/settingsio.h"
@@ -19,6 +18,7 @@
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"
 #include "ui/titlebar/titlebar.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,8 +28,8 @@
 #include <QToolBar>
 #include <utility>
 
-using platform::twipsRect;
-using platform::twipsToPixels;
+using ui::twipsRect;
+using ui::twipsToPixels;
 
 namespace {
 
@@ -80,7 +80,7 @@ void MainWindow::createPanel()
 {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
+    m_client->setFixedSize(ui::twipsSize(ClientWidth, ClientHeight));
     setCentralWidget(m_client);
 
     const auto makeLabel = [this](const char* name, const QString& text, int left, int top) {
@@ -90,7 +90,7 @@ void MainWindow::createPanel()
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
         label->setObjectName(QString::fromLatin1(name));
-        label->move(platform::twipsPoint(left, top));
+        label->move(ui::twipsPoint(left, top));
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->adjustSize();
         return label;
@@ -136,13 +136,13 @@ void MainWindow::createPanel()
     lblResult = makeLabel("lblResult", QString(), 150, 2820);
     lblOutput = new ResultLabel(m_client);
     lblOutput->setObjectName(QStringLiteral("lblOutput"));
-    lblOutput->move(platform::twipsPoint(150, 3075));
+    lblOutput->move(ui::twipsPoint(150, 3075));
     lblOutput->setAttribute(Qt::WA_TranslucentBackground);
     // Sized to its text, but never over the lists: a longer result is drawn cut short.
-    lblOutput->setMaximumWidth(platform::twipsToPixels(3500 - 150));
+    lblOutput->setMaximumWidth(ui::twipsToPixels(3500 - 150));
     lblOutput->adjustSize();
 
-    sbrMain = new StatusBar(m_client);
+    sbrMain = new StatusBar(m_services.clock, m_client);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setGeometry(twipsRect(0, ClientHeight - 315, ClientWidth, 315));
     m_announcer = new Announcer(sbrMain);
@@ -165,7 +165,7 @@ void MainWindow::load()
     takePanelReferences();
     txtInput->setEnabled(false);
     for (int i = 0; i < convert::GroupCount; ++i)
-        lstGroup->addItem(platform::loadResString(convert::FirstGroupString + i));
+        lstGroup->addItem(convert::loadResString(convert::FirstGroupString + i));
     LoadSettings(m_state, m_services.store, m_services.profile);
     // The saved position is used as it is, even where it lies off the screen.
     m_placedTwips = {m_state.settings.FormLeft, m_state.settings.FormTop};
@@ -200,7 +200,7 @@ QPoint MainWindow::topLeftTwips() const
     const std::optional<QPoint> frame = m_placement->frameTopLeft();
     if (!frame || *frame == m_placement->placed())
         return m_placedTwips;
-    return {platform::pixelsToTwips(frame->x()), platform::pixelsToTwips(frame->y())};
+    return {ui::pixelsToTwips(frame->x()), ui::pixelsToTwips(frame->y())};
 }
 
 void MainWindow::applyDisplaySettings()
@@ -290,7 +290,7 @@ void MainWindow::groupChosen()
     ConvType = *code;
     const int last = *convert::lastTypeNumber(ConvType);
     for (int number = ConvType; number <= last; ++number)
-        lstType->addItem(platform::loadResString(number));
+        lstType->addItem(convert::loadResString(number));
 }
 
 void MainWindow::typeChosen()

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/statusbar.h"
 
-#include "platform/twips.h"
+#include "ui/twips.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
-using platform::twipsToPixels;
+using ui::twipsToPixels;
 
 namespace {
 
@@ -60,8 +60,8 @@ QDateTime nextMidnight(const QDateTime& now)
 
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent, std::unique_ptr<platform::WallClock> clock)
-    : QStatusBar(parent), m_clock(std::move(clock))
+StatusBar::StatusBar(platform::WallClock& clock, QWidget* parent)
+    : QStatusBar(parent), m_clock(clock)
 {
     setSizeGripEnabled(false);
     struct PanelLayout
@@ -95,7 +95,7 @@ StatusBar::StatusBar(QWidget* parent, std::unique_ptr<platform::WallClock> clock
     }
     timePanel()->installEventFilter(this);
     datePanel()->installEventFilter(this);
-    connect(m_clock.get(), &platform::WallClock::rang, this, &StatusBar::followClock);
+    connect(&m_clock, &platform::WallClock::rang, this, &StatusBar::followClock);
     followClock();
 }
 
@@ -113,7 +113,7 @@ bool StatusBar::inSight(const QLabel* panel) const
 
 void StatusBar::followClock()
 {
-    const QDateTime now = m_clock->now();
+    const QDateTime now = m_clock.now();
     const QLocale locale;
     // A label keeps a text it already shows without drawing it again.
     timePanel()->setText(shortTime(locale, now));
@@ -128,9 +128,9 @@ void StatusBar::followClock()
             next = midnight;
     }
     if (next.isValid())
-        m_clock->ringAt(next);
+        m_clock.ringAt(next);
     else
-        m_clock->stop();
+        m_clock.stop();
 }
 
 std::array<QRect, 4> StatusBar::panelPlaces() const

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QStatusBar>
 #include <array>
-#include <memory>
 #include <optional>
 
 class QLabel;
@@ -19,8 +18,7 @@ class StatusBar : public QStatusBar
 {
     Q_OBJECT
 public:
-    explicit StatusBar(QWidget* parent = nullptr,
-                       std::unique_ptr<platform::WallClock> clock = platform::systemWallClock());
+    StatusBar(platform::WallClock& clock, QWidget* parent);
 
     // Panels numbered 1 to 4 from the left.
     QLabel* panel(int number) const;
@@ -39,7 +37,7 @@ private:
     std::array<QRect, 4> panelPlaces() const;
 
     QLabel* m_panels[4] = {};
-    std::unique_ptr<platform::WallClock> m_clock;
+    platform::WallClock& m_clock;
     QPointer<QWidget> m_window;
     // Where the panels were at the last layout, unknown until the first.
     std::optional<std::array<QRect, 4>> m_laidOut;

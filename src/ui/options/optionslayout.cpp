@@ -3,8 +3,8 @@
 // twips, the creation of the controls, the tab order and the placing at opening.
 #include "ui/options/optionsdialog.h"
 
-#include "platform/twips.h"
 #include "ui/options/tabstrip.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <QTabBar>
 #include <algorithm>
 
-using platform::twipsRect;
-using platform::twipsToPixels;
+using ui::twipsRect;
+using ui::twipsToPixels;
 
 namespace {
 
@@ -106,7 +106,7 @@ void OptionsDialog::createControls()
     for (int i = 1; i <= 3; ++i) {
         auto* page = new QWidget(this);
         page->setObjectName(arrayName("picTab", i));
-        page->resize(platform::twipsSize(3795, 2055));
+        page->resize(ui::twipsSize(3795, 2055));
         page->setAutoFillBackground(true);
         picTab[i] = page;
     }
@@ -308,7 +308,7 @@ void OptionsDialog::placeControls()
     // The position is used as it is, even where part of the dialog then lies off the screen.
     const QPoint mainTopLeft = m_main.topLeftTwips();
     move(twipsToPixels(mainTopLeft.x() + OffsetLeft), twipsToPixels(mainTopLeft.y() + OffsetTop));
-    setFixedSize(platform::twipsSize(ClientWidth, ClientHeight));
+    setFixedSize(ui::twipsSize(ClientWidth, ClientHeight));
     tabOpt->setGeometry(twipsRect(30, 30, 3900, 2500));
     placePages();
     picTab[1]->raise();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: its place beside the main window, its contents, and the keys that close it.
-#include "platform/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/about/version.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using platform::pixelsToTwips;
-using platform::twipsPoint;
-using platform::twipsRect;
+using ui::pixelsToTwips;
+using ui::twipsPoint;
+using ui::twipsRect;
 
 namespace {
 

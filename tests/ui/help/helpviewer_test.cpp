@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real help viewer with the real help document.
 #include "convert/catalogue.h"
+#include "convert/stringtable.h"
 #include "fakes/fakeplatform.h"
-#include "platform/qtmessagebox.h"
-#include "platform/stringtable.h"
+#include "platform/desktop/qtmessagebox.h"
 #include "support/printers.h"
 #include "ui/help/helpviewer.h"
 #include "ui/help/helpviewerengine.h"
@@ -451,7 +451,7 @@ TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
         const qint16 code = *convert::groupCode(group);
         for (int number = code; number <= *convert::lastTypeNumber(code); ++number) {
             const int index = number - code;
-            const QString caption = platform::loadResString(number);
+            const QString caption = convert::loadResString(number);
             SCOPED_TRACE(caption.toStdString());
             ASSERT_TRUE(rows.contains(caption));
             const QStringList& row = rows.value(caption);

@@ -197,7 +197,7 @@ TEST_F(CommandsTest, MenusHoldTheirItemsEnabledAndUncheckedAtLoad)
 TEST_F(CommandsTest, ToolbarHoldsEightButtonsAndThePlaceholder)
 {
     QToolBar* toolbar = control<QToolBar>(QStringLiteral("tbrMain"));
-    EXPECT_EQ(toolbar->geometry(), platform::twipsRect(0, 0, 7050, 630));
+    EXPECT_EQ(toolbar->geometry(), ui::twipsRect(0, 0, 7050, 630));
     EXPECT_EQ(toolbar->parentWidget(), window->centralWidget());
 
     const std::vector<std::pair<const char*, const char*>> expected = {
@@ -223,7 +223,7 @@ TEST_F(CommandsTest, ToolbarHoldsEightButtonsAndThePlaceholder)
         auto* button = qobject_cast<QToolButton*>(widget);
         if (!*expected[i].first) {
             EXPECT_EQ(button, nullptr);
-            EXPECT_EQ(widget->width(), platform::twipsToPixels(2300));
+            EXPECT_EQ(widget->width(), ui::twipsToPixels(2300));
             continue;
         }
         ASSERT_NE(button, nullptr);

@@ -46,7 +46,7 @@ protected:
 TEST_F(LayoutTest, DefaultsPutTheToolbarOnTop)
 {
     EXPECT_TRUE(window->toolBar()->isVisible());
-    EXPECT_EQ(window->toolBar()->geometry(), platform::twipsRect(0, 0, 7050, 630));
+    EXPECT_EQ(window->toolBar()->geometry(), ui::twipsRect(0, 0, 7050, 630));
     expectTops({795, 1000, 2100, 2300, 0});
 }
 
@@ -89,27 +89,23 @@ TEST_F(LayoutTest, HidingTheStatusBarDoesNotMoveTheToolbar)
 TEST_F(LayoutTest, StatusBarPanels)
 {
     StatusBar* bar = window->statusBarWidget();
-    EXPECT_EQ(bar->geometry(), platform::twipsRect(0, 4470, 7065, 315));
+    EXPECT_EQ(bar->geometry(), ui::twipsRect(0, 4470, 7065, 315));
     EXPECT_EQ(bar->panel(1)->text(), QStringLiteral("Tralumet"));
-    EXPECT_GE(bar->panel(1)->width(), platform::twipsToPixels(3000));
+    EXPECT_GE(bar->panel(1)->width(), ui::twipsToPixels(3000));
     EXPECT_EQ(bar->panel(2)->text(), QString());
-    EXPECT_EQ(bar->panel(2)->width(), platform::twipsToPixels(1525));
-    EXPECT_EQ(bar->panel(3)->width(), platform::twipsToPixels(1000));
-    EXPECT_EQ(bar->panel(4)->width(), platform::twipsToPixels(1050));
+    EXPECT_EQ(bar->panel(2)->width(), ui::twipsToPixels(1525));
+    EXPECT_EQ(bar->panel(3)->width(), ui::twipsToPixels(1000));
+    EXPECT_EQ(bar->panel(4)->width(), ui::twipsToPixels(1050));
     EXPECT_EQ(window->timePanel(), bar->panel(3));
     EXPECT_EQ(window->datePanel(), bar->panel(4));
-    // The clock may have ticked over between the window's refresh and this reading.
-    const QTime now = QTime::currentTime();
-    const QString shownTime = bar->panel(3)->text();
-    EXPECT_TRUE(shownTime == QLocale().toString(now, QLocale::ShortFormat)
-                || shownTime == QLocale().toString(now.addSecs(-1), QLocale::ShortFormat))
-        << shownTime.toStdString();
+    // The time and date of the window's clock.
+    const QDateTime now = fake.clock.now();
+    EXPECT_EQ(bar->panel(3)->text(), QLocale().toString(now.time(), QLocale::ShortFormat));
     // The C locale's own short date is too wide for its panel; there it is the C library's.
     const QLocale locale;
     EXPECT_EQ(bar->panel(4)->text(),
-              locale.language() == QLocale::C
-                  ? QDate::currentDate().toString(QStringLiteral("MM/dd/yy"))
-                  : locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+              locale.language() == QLocale::C ? now.date().toString(QStringLiteral("MM/dd/yy"))
+                                              : locale.toString(now.date(), QLocale::ShortFormat));
 
     // Hidden time and date panels leave their room to the spring panel; the status bar's own
     // visibility does not change them.

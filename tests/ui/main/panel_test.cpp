@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::twipsRect;
+using ui::twipsRect;
 
 TEST_F(MainWindowTest, OpensWithFiveGroupsAndNothingChosen)
 {
@@ -36,16 +36,16 @@ TEST_F(MainWindowTest, OpensWithFiveGroupsAndNothingChosen)
 
 TEST_F(MainWindowTest, ControlsSitAtTheirTwipsPlaces)
 {
-    EXPECT_EQ(control("client")->size(), platform::twipsSize(7065, 4785));
+    EXPECT_EQ(control("client")->size(), ui::twipsSize(7065, 4785));
     EXPECT_EQ(list("lstGroup")->geometry(), twipsRect(3500, 1000, 3495, 1035));
     EXPECT_EQ(list("lstType")->geometry(), twipsRect(3500, 2300, 3500, 2010));
     EXPECT_EQ(input()->geometry(), twipsRect(150, 1545, 1665, 300));
     EXPECT_EQ(control("Image1")->geometry(), twipsRect(810, 2100, 480, 480));
-    EXPECT_EQ(control("lblGroup")->pos(), platform::twipsPoint(3500, 795));
-    EXPECT_EQ(control("lblType")->pos(), platform::twipsPoint(3500, 2100));
-    EXPECT_EQ(control("lblInput")->pos(), platform::twipsPoint(150, 1350));
-    EXPECT_EQ(control("lblResult")->pos(), platform::twipsPoint(150, 2820));
-    EXPECT_EQ(control("lblOutput")->pos(), platform::twipsPoint(150, 3075));
+    EXPECT_EQ(control("lblGroup")->pos(), ui::twipsPoint(3500, 795));
+    EXPECT_EQ(control("lblType")->pos(), ui::twipsPoint(3500, 2100));
+    EXPECT_EQ(control("lblInput")->pos(), ui::twipsPoint(150, 1350));
+    EXPECT_EQ(control("lblResult")->pos(), ui::twipsPoint(150, 2820));
+    EXPECT_EQ(control("lblOutput")->pos(), ui::twipsPoint(150, 3075));
     EXPECT_EQ(input()->maxLength(), 10);
     // A fixed border: the window cannot be resized or maximised.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, AResultTooLongForItsBoxStaysInItAndIsCopiedAndReadWhole)
 
     // Its box ends where the lists begin, and the lists are not drawn over.
     EXPECT_LE(output->geometry().right(), list("lstType")->geometry().left());
-    EXPECT_EQ(output->x(), platform::twipsToPixels(150));
+    EXPECT_EQ(output->x(), ui::twipsToPixels(150));
     EXPECT_EQ(output->toolTip(), whole);
 
     window->mnuEditItemClick(1);
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
 
 TEST_F(MainWindowTest, ClosingSavesEveryEntryWithThePosition)
 {
-    window->move(platform::twipsToPixels(1500), platform::twipsToPixels(750));
+    window->move(ui::twipsToPixels(1500), ui::twipsToPixels(750));
     window->close();
     EXPECT_EQ(fake.store.writes.size(), 10);
     EXPECT_EQ(fake.store.get("AppState", "Top"), QStringLiteral("750"));

@@ -54,11 +54,11 @@ protected:
     void open(const char* localeName, const QDateTime& start)
     {
         QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
-        auto owned = std::make_unique<fakes::FakeWallClock>(start);
-        clock = owned.get();
+        window.reset();
+        clock = std::make_unique<fakes::FakeWallClock>(start);
         window = std::make_unique<QWidget>();
         window->resize(471, 21);
-        bar = new StatusBar(window.get(), std::move(owned));
+        bar = new StatusBar(*clock, window.get());
         bar->setGeometry(0, 0, 471, 21);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -78,9 +78,10 @@ protected:
         return QRect(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
     }
 
+    // Declared before the window, which the clock outlives.
+    std::unique_ptr<fakes::FakeWallClock> clock;
     std::unique_ptr<QWidget> window;
     StatusBar* bar = nullptr;
-    fakes::FakeWallClock* clock = nullptr;
 };
 
 // Every panel shows its whole text in each locale the tests use.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog over the real main window, with the fake platform.
 #include "fakes/fakeplatform.h"
-#include "platform/twips.h"
 #include "support/accessibility.h"
 #include "support/settingsrecord.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/statusbar.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/options/tabstrip.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,8 +27,8 @@
 #include <memory>
 #include <stdexcept>
 
-using platform::twipsRect;
-using platform::twipsToPixels;
+using ui::twipsRect;
+using ui::twipsToPixels;
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST_F(OptionsDialogTest, WindowIsACaptionedFixedDialogBesideTheMainWindow)
         // client area, whatever frame the window system draws (none here).
         const QPoint mainTwips = main->topLeftTwips();
         EXPECT_EQ(d.frameGeometry().topLeft(),
-                  platform::twipsPoint(mainTwips.x() + 1500, mainTwips.y() + 1000));
-        EXPECT_EQ(d.size(), platform::twipsSize(3970, 3000));
+                  ui::twipsPoint(mainTwips.x() + 1500, mainTwips.y() + 1000));
+        EXPECT_EQ(d.size(), ui::twipsSize(3970, 3000));
         // The buttons' row, the lowest and rightmost controls, lies inside it.
         EXPECT_TRUE(d.rect().contains(button("cmdApply")->geometry()));
         EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));

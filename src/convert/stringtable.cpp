@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/stringtable.h"
+#include "convert/stringtable.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
-namespace platform {
+namespace convert {
 
 namespace {
 
@@ -82,4 +82,4 @@ QString loadResString(int number)
     return QCoreApplication::translate("StringTable", found->text);
 }
 
-} // namespace platform
+} // namespace convert

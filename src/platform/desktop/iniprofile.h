@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/inisettingsstore.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "platform/profile.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/inisettingsstore.h"
+#include "platform/desktop/inisettingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>

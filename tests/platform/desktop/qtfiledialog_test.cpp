@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real open-file dialog, driven while it runs modally: what it lists for the program filter
 // and what it lets the user choose.
-#include "platform/qtfiledialog.h"
+#include "platform/desktop/qtfiledialog.h"
 #include "support/printers.h"
 
 #include <QAbstractProxyModel>

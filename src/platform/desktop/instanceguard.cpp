@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/instanceguard.h"
+#include "platform/desktop/instanceguard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace platform {
+namespace convert {
 
 // A numbered text of the string table stored with the program; empty when there is no such number.
 QString loadResString(int number);
 
-} // namespace platform
+} // namespace convert

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wallclock.h"
+#include "platform/desktop/systemwallclock.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>

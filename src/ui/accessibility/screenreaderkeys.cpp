@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/screenreaderkeys.h"
+#include "ui/accessibility/screenreaderkeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace platform {
+namespace accessibility {
 
 ScreenReaderKeys::ScreenReaderKeys(QObject* parent) : QObject(parent)
 {
@@ -30,4 +30,4 @@ bool ScreenReaderKeys::eventFilter(QObject*, QEvent* event)
     return alt && key->timestamp() == 0;
 }
 
-} // namespace platform
+} // namespace accessibility

@@ -5,7 +5,7 @@
 //   has          -> "has <0|1> <microseconds>"
 //   text         -> "text <microseconds> <the text in UTF-8, hex>"
 //   set <hex>    -> "set"
-#include "platform/qtclipboard.h"
+#include "platform/desktop/qtclipboard.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtmessagebox.h"
+#include "platform/desktop/qtmessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 //   -> "<command> <microseconds> <the input box's text in UTF-8, hex>"
 // Everything but the clipboard is the fake platform's.
 #include "fakes/fakeplatform.h"
-#include "platform/qtclipboard.h"
+#include "platform/desktop/qtclipboard.h"
 #include "ui/main/listbox.h"
 #include "ui/main/mainwindow.h"
 
@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fakes::FakePlatform fake;
     platform::QtClipboard clipboard;
-    platform::Platform services {fake.messages, clipboard, fake.store,     fake.profile,
-                                 fake.starter,  fake.help, fake.fileDialog};
+    platform::Platform services {fake.messages, clipboard, fake.store,      fake.profile,
+                                 fake.starter,  fake.help, fake.fileDialog, fake.clock};
     AppState state;
     MainWindow window(services, state);
     window.show();

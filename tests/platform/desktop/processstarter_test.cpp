@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real starter with small scripts written by the test: what runs, with which arguments, and
 // that nothing is ever handed to a shell.
-#include "platform/processstarter.h"
+#include "platform/desktop/processstarter.h"
 #include "support/printers.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtclipboard.h"
+#include "platform/desktop/qtclipboard.h"
 
 #include "platform/x11/x11selection.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop/iniprofile.h"
+#include "platform/desktop/inisettingsstore.h"
 #include "platform/ini/filelock.h"
 #include "platform/ini/inidocument.h"
 #include "platform/ini/inifile.h"
-#include "platform/iniprofile.h"
-#include "platform/inisettingsstore.h"
 #include "support/bounded.h"
 #include "support/smalltmpfs.h"
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-namespace platform {
+namespace accessibility {
 
 // While a screen reader runs, Qt holds each key back until the screen reader has seen it and
 // then hands the program a copy of it. For the copy of an Alt press Qt
@@ -22,4 +22,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace platform
+} // namespace accessibility

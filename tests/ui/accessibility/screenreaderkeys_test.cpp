@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/screenreaderkeys.h"
+#include "ui/accessibility/screenreaderkeys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +54,7 @@ protected:
         QCoreApplication::sendEvent(target, &copy);
     }
 
-    platform::ScreenReaderKeys keys;
+    accessibility::ScreenReaderKeys keys;
     QMainWindow window;
     QListWidget* list = nullptr;
     QLineEdit* input = nullptr;

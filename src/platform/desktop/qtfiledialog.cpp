@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtfiledialog.h"
+#include "platform/desktop/qtfiledialog.h"
 
 #include <QApplication>
 #include <QDir>

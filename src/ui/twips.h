@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QtMath>
 
-namespace platform {
+namespace ui {
 
 // 1440 twips an inch and 96 device-independent pixels an inch; Qt scales those to the screen.
 constexpr int TwipsPerPixel = 15;
@@ -32,4 +32,4 @@ inline QPoint twipsPoint(int left, int top)
     return {twipsToPixels(left), twipsToPixels(top)};
 }
 
-} // namespace platform
+} // namespace ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/processstarter.h"
+#include "platform/desktop/processstarter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/iniprofile.h"
+#include "platform/desktop/iniprofile.h"
 
 #include "platform/ini/inifile.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop/instanceguard.h"
 #include "platform/ini/filelock.h"
-#include "platform/instanceguard.h"
 
 #include <QDir>
 #include <QEventLoop>
