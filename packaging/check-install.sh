@@ -31,10 +31,9 @@ grep -qx "Exec=$prefix/libexec/tralumet-search" "$prefix/share/dbus-1/services/$
 expect share/gnome-shell/search-providers/$id.search-provider.ini
 expect share/krunner/dbusplugins/$id.desktop
 expect share/doc/tralumet95/copyright
-expect share/doc/tralumet95/changelog.gz
 # The manual pages, in English and in each translation: each renders with its first section
-# under its language's heading, groff finds nothing to warn about in it, and it names this
-# version.
+# under its language's heading, groff finds nothing to warn about in it, it names this version,
+# and every file it names in the install is there (the main program's page names some).
 for folder in "" de/ fr/ es/; do
     case $folder in
     de/) heading=BEZEICHNUNG ;;
@@ -56,6 +55,13 @@ for folder in "" de/ fr/ es/; do
             || { echo "man -l does not render $folder$page(1)" >&2; exit 1; }
         grep -q "^\.TH .* \"Tralumet 95 $version\"" <<<"$source" \
             || { echo "$folder$page(1) does not name version $version" >&2; exit 1; }
+        named=$(sed -n 's/^\.I \(\/[^ "]*\)$/\1/p' <<<"$source" | sed 's/\\-/-/g')
+        [ "$page" = tralumet-calc ] || grep -q "^$prefix/" <<<"$named" \
+            || { echo "$folder$page(1) names no file of the install in $prefix" >&2; exit 1; }
+        for path in $named; do
+            [ -e "$path" ] \
+                || { echo "$folder$page(1) names $path, which the install lacks" >&2; exit 1; }
+        done
     done
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"

@@ -18,8 +18,10 @@ const char* const ViewerTitle = QT_TRANSLATE_NOOP("HelpViewer", "Tralumet 95 Hel
 
 QStringList HelpViewerEngine::defaultFolders()
 {
-    return {QStringLiteral("."), QStringLiteral(TRALUMET_DATADIR),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tralumet95")};
+    return {QStringLiteral("."),
+            QCoreApplication::applicationDirPath()
+                + QStringLiteral("/" TRALUMET_DATADIR_FROM_BINDIR),
+            QStringLiteral(TRALUMET_DATADIR)};
 }
 
 HelpViewerEngine::HelpViewerEngine(platform::MessageBox& messages, QStringList folders)

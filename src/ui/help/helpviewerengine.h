@@ -17,8 +17,8 @@ class HelpViewerEngine : public platform::HelpEngine
 {
 public:
     // Looks the document up in `folders`, in order; by default in the current directory (the
-    // program's folder), then in the installed data folder, then in ../share/tralumet95 beside
-    // the program. A document that cannot be shown is reported in a message box.
+    // program's folder), then in the data folder of the install the program is in, then in the
+    // configured one. A document that cannot be shown is reported in a message box.
     explicit HelpViewerEngine(platform::MessageBox& messages,
                               QStringList folders = defaultFolders());
     ~HelpViewerEngine() override;
