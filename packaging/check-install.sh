@@ -48,7 +48,10 @@ for folder in "" de/ fr/ es/; do
         file=$prefix/share/man/${folder}man1/$page.1.gz
         expect share/man/${folder}man1/$page.1.gz
         source=$(zcat "$file")
-        warnings=$(LC_ALL=C.UTF-8 preconv <<<"$source" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
+        # A page names the files of the prefix installed to, whose paths may be too long for a
+        # line and have nowhere to break: groff's warning for that says nothing of the page.
+        warnings=$(LC_ALL=C.UTF-8 preconv <<<"$source" \
+            | LC_ALL=C.UTF-8 groff -man -ww -Wbreak -z 2>&1)
         [ -z "$warnings" ] || { echo "groff warns on $folder$page(1): $warnings" >&2; exit 1; }
         rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1)
         grep -q "^$heading" <<<"$rendered" \
