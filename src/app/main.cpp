@@ -113,15 +113,17 @@ int main(int argc, char* argv[])
         // request goes out, and is acted on, before the box closes; without one (X11, or a
         // compositor with no activation) after it has closed, as a window manager expects.
         std::optional<bool> answered;
-        desktop.messages().messageBox(running, platform::style::Information,
-                                      QStringLiteral("Tralumet 95"), [&](QWidget* box) {
-                                          if (const QByteArray token
-                                              = platform::wayland::activationToken(box);
-                                              !token.isEmpty())
-                                              answered = guard.activateFirstInstance(token);
-                                      });
+        desktop.messages().messageBox(
+            running, platform::style::Information, QStringLiteral("Tralumet 95"),
+            [&](QWidget* box) {
+                if (const QByteArray token = platform::wayland::activationToken(box);
+                    !token.isEmpty())
+                    answered = guard.activateFirstInstance(
+                        token, platform::InstanceGuard::AnswerWaitMs, conversion);
+            });
         if (!answered)
-            answered = guard.activateFirstInstance();
+            answered = guard.activateFirstInstance({}, platform::InstanceGuard::AnswerWaitMs,
+                                                   conversion);
         if (!*answered) {
             std::fprintf(stderr, "%s\n",
                          qPrintable(QCoreApplication::translate(
@@ -156,10 +158,18 @@ int main(int argc, char* argv[])
                      });
     screenReaders.listenAfterFirstFrame(&window);
     window.show();
-    // A conversion the query names not at all leaves the window as any start does.
-    if (const QList<search::Match> matches = search::readQuery(conversion); !matches.isEmpty())
-        window.showConversion(matches.first().groupCode, matches.first().typeIndex,
-                              matches.first().number);
+    // A conversion of this start's command line or of a later start's: a text that names none
+    // leaves the window as it is.
+    const auto showConversion = [&window](const QString& text) {
+        if (window.isUnloaded())
+            return;
+        if (const QList<search::Match> matches = search::readQuery(text); !matches.isEmpty())
+            window.showConversion(matches.first().groupCode, matches.first().typeIndex,
+                                  matches.first().number);
+    };
+    QObject::connect(&guard, &platform::InstanceGuard::conversionRequested, &window,
+                     showConversion);
+    showConversion(conversion);
     const int status = QApplication::exec();
     platform::wayland::settleBeforeExit();
     return status;

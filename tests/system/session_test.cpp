@@ -73,6 +73,37 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
         << "focus 0x" << std::hex << desktop->inputFocus();
 }
 
+// As the desktop's search opens the program: the first start shows its conversion, and a later
+// start's conversion reaches the first window, which it brings to the front.
+TEST_P(Sessions, AConversionOnTheCommandLineReachesTheFirstWindow)
+{
+    Program& first = desktop->start(
+        Program::Main, {QStringLiteral("--convert"), QString::fromUtf8("10 Fuß in Meter")});
+    const xcb_window_t main = desktop->waitForWindow(first, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(main, 0u) << first.errorOutput().constData();
+    const auto shows = [&](const char* input, const char* result) {
+        return waitUntil([&] {
+            ScreenReader reader(first);
+            return reader.textOf(QStringLiteral("Input")) == QLatin1String(input)
+                && reader.textOf(QStringLiteral("Result")) == QLatin1String(result);
+        });
+    };
+    EXPECT_TRUE(shows("10", "3.048"));
+
+    Program& second = desktop->start(Program::Main,
+                                     {QStringLiteral("--convert"), QStringLiteral("12 in to cm")});
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
+    desktop->pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(shows("12", "30.48"));
+    EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == main; }))
+        << "focus 0x" << std::hex << desktop->inputFocus();
+}
+
 // Copy puts the result on the session's clipboard, over nobody's, another program's or its own
 // text, for X and Wayland programs alike; Paste takes another program's text from it (an X one's
 // and a Wayland one's), and its own. A Wayland compositor keeps the clipboard's text and puts it

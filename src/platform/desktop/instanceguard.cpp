@@ -24,6 +24,8 @@ namespace platform {
 namespace {
 const QByteArray activateRequest = QByteArrayLiteral("activate");
 const QByteArray activatedAnswer = QByteArrayLiteral("activated\n");
+// A second line of the request: the conversion a start was given.
+const QByteArray convertRequest = QByteArrayLiteral("convert ");
 // Room for the request and a token, which compositors keep to a few dozen characters.
 constexpr size_t requestLimit = 1024;
 // The socket's address, or false when the path does not fit one.
@@ -130,12 +132,17 @@ InstanceGuard::Start InstanceGuard::acquire()
     return Start::First;
 }
 
-bool InstanceGuard::activateFirstInstance(const QByteArray& token, int timeoutMs)
+bool InstanceGuard::activateFirstInstance(const QByteArray& token, int timeoutMs,
+                                          const QString& conversion)
 {
     QByteArray request = activateRequest;
     if (!token.isEmpty())
         request += ' ' + token;
     request += '\n';
+    const QByteArray converted = conversion.toUtf8();
+    if (!converted.isEmpty() && converted.size() <= MaxConversionBytes && !converted.contains('\n')
+        && !converted.contains('\r'))
+        request += convertRequest + converted + '\n';
     // The first instance may have taken the lock a moment ago and not be listening yet.
     const QDeadlineTimer deadline(timeoutMs);
     do {
@@ -188,9 +195,16 @@ void InstanceGuard::onNewConnection()
             const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EAGAIN || errno == EINTR))
                 return;
-            const QByteArray request = QByteArray(buffer, got > 0 ? int(got) : 0).trimmed();
+            const QByteArray received = QByteArray(buffer, got > 0 ? int(got) : 0).trimmed();
+            const qsizetype lineEnd = received.indexOf('\n');
+            const QByteArray request = lineEnd < 0 ? received : received.first(lineEnd).trimmed();
+            const QByteArray more = lineEnd < 0 ? QByteArray() : received.sliced(lineEnd + 1);
             if (request == activateRequest || request.startsWith(activateRequest + ' ')) {
                 emit activationRequested(request.mid(activateRequest.size()).trimmed());
+                // One more line at most, and of a bounded size: anything else is no conversion.
+                if (more.startsWith(convertRequest) && !more.contains('\n')
+                    && more.size() - convertRequest.size() <= MaxConversionBytes)
+                    emit conversionRequested(QString::fromUtf8(more.sliced(convertRequest.size())));
                 ::send(client, activatedAnswer.constData(), size_t(activatedAnswer.size()),
                        MSG_NOSIGNAL | MSG_DONTWAIT);
             }

@@ -46,8 +46,10 @@ public:
     // compositor when there is one, and waits until it has (an older first instance does not
     // say so; its closing ends the wait); false when it could not be reached in time,
     // connecting included: a first instance that is stopped, or whose queue is full, costs the
-    // wait and no more.
-    bool activateFirstInstance(const QByteArray& token = {}, int timeoutMs = 2000);
+    // wait and no more. A conversion (--convert) goes with the request where it is one line of
+    // at most MaxConversionBytes.
+    bool activateFirstInstance(const QByteArray& token = {}, int timeoutMs = AnswerWaitMs,
+                               const QString& conversion = {});
     // Closes the connections of later starts not read yet, so that their descriptors are free
     // for the settings to be saved.
     void dropConnections();
@@ -56,6 +58,15 @@ signals:
     // Another instance started and asked for this one's window, with its token (may be empty).
     // The other waits for the answer until the handlers have returned.
     void activationRequested(const QByteArray& token);
+    // The start that asked passed on a conversion: any text of at most MaxConversionBytes in
+    // UTF-8 and of one line, to be read as the command line's would be.
+    void conversionRequested(const QString& conversion);
+
+public:
+    // Longer than any conversion the program reads, and well inside a request.
+    static constexpr qsizetype MaxConversionBytes = 640;
+    // How long a later start waits for the first instance to take its request.
+    static constexpr int AnswerWaitMs = 2000;
 
 private:
     // How many connections of later starts are read at once, and how long one may take to send

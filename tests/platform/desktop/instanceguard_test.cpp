@@ -11,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -140,6 +143,71 @@ TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
         // The first answers from its event loop, which runs only after the wait.
         EXPECT_TRUE(later.activateFirstInstance({}, 200));
         EXPECT_TRUE(raised.wait(5000));
+    }
+}
+
+// A later start's conversion reaches the first instance; what goes beyond a line of bounded size
+// does not, and the window is raised all the same.
+TEST_F(InstanceGuardTest, AConversionGoesWithTheRequestWithinItsBounds)
+{
+    platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
+    ASSERT_EQ(first.acquire(), Start::First);
+    const QString longest(platform::InstanceGuard::MaxConversionBytes, u'1');
+    struct Case
+    {
+        const char* what;
+        QString sent;
+        QStringList received;
+    };
+    const Case cases[] = {
+        {"a conversion", QStringLiteral("12 in to cm"), {QStringLiteral("12 in to cm")}},
+        {"words of other languages",
+         QString::fromUtf8("3 Fuß in Zentimeter"),
+         {QString::fromUtf8("3 Fuß in Zentimeter")}},
+        {"the longest", longest, {longest}},
+        {"one byte longer", longest + u'1', {}},
+        {"two lines", QStringLiteral("12 in to cm\nconvert 1 ft to m"), {}},
+        {"none", QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy raised(&first, &platform::InstanceGuard::activationRequested);
+        QSignalSpy converted(&first, &platform::InstanceGuard::conversionRequested);
+        platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
+        EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
+        EXPECT_TRUE(later.activateFirstInstance({}, 200, c.sent));
+        ASSERT_TRUE(raised.wait(5000));
+        QStringList received;
+        for (const QList<QVariant>& arguments : converted)
+            received.append(arguments.value(0).toString());
+        EXPECT_EQ(received, c.received);
+    }
+}
+
+// A peer that sends more than a later start would: the window is raised, and no conversion
+// beyond the bounds is taken.
+TEST_F(InstanceGuardTest, AConversionBeyondItsBoundsFromAnyPeerIsNone)
+{
+    platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
+    ASSERT_EQ(first.acquire(), Start::First);
+    const QByteArray tooLong(platform::InstanceGuard::MaxConversionBytes + 1, '1');
+    for (const QByteArray& request :
+         {QByteArray("activate\nconvert ") + tooLong, QByteArray("activate\nconvert a\nconvert b"),
+          QByteArray("activate\nconvertible 12 in to cm")}) {
+        SCOPED_TRACE(request.left(40).constData());
+        QSignalSpy raised(&first, &platform::InstanceGuard::activationRequested);
+        QSignalSpy converted(&first, &platform::InstanceGuard::conversionRequested);
+        const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(path(".socket"));
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        ASSERT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(peer, request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+                  request.size());
+        EXPECT_TRUE(raised.wait(5000));
+        ::close(peer);
+        EXPECT_EQ(converted.count(), 0);
     }
 }
 
