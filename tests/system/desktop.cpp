@@ -597,6 +597,28 @@ std::vector<xcb_window_t> Desktop::windowsOf(const Program& program)
     return clientWindows(program.pid());
 }
 
+std::vector<xcb_window_t> Desktop::popupsOf(const Program& program)
+{
+    std::vector<xcb_window_t> found;
+    xcb_query_tree_reply_t* tree
+        = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+    if (!tree)
+        return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+        const bool shownPopup = attributes && attributes->override_redirect
+            && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        const std::vector<uint32_t> pid = cardinals(children[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        if (shownPopup && !pid.empty() && pid[0] == program.pid())
+            found.push_back(children[i]);
+    }
+    free(tree);
+    return found;
+}
+
 xcb_window_t Desktop::waitForTitle(const QString& wanted, int timeoutMs)
 {
     xcb_window_t window = 0;
@@ -1091,6 +1113,21 @@ void Desktop::click(QPoint rootPosition, int button)
     sync();
     xcb_test_fake_input(m_input, XCB_BUTTON_RELEASE, static_cast<uint8_t>(button), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void Desktop::doubleClick(QPoint rootPosition)
+{
+    moveMouse(rootPosition);
+    for (int click = 0; click < 2; ++click) {
+        for (const bool press : {true, false}) {
+            if (isMutter())
+                remoteButton(1, press);
+            else
+                xcb_test_fake_input(m_input, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1,
+                                    XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+    }
     sync();
 }
 

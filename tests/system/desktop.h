@@ -238,6 +238,9 @@ public:
     xcb_window_t waitForTitle(const QString& title, int timeoutMs = waitTimeoutMs);
     // The shown client windows of `program` (the mapped and the minimised ones).
     std::vector<xcb_window_t> windowsOf(const Program& program);
+    // The menus and other popups of `program` on the screen: its mapped windows that no window
+    // manager frames (override-redirect). X11 and XWayland only.
+    std::vector<xcb_window_t> popupsOf(const Program& program);
     // Waits until the window manager has framed `window` (its frame extents are set) and the
     // window's place has stopped changing; false after the time limit.
     bool waitUntilSettled(xcb_window_t window);
@@ -282,6 +285,8 @@ public:
     void holdKey(const QString& key, bool down);
     void moveMouse(QPoint rootPosition);
     void click(QPoint rootPosition, int button = 1);
+    // Two clicks of the left button sent at once, well within any double-click time.
+    void doubleClick(QPoint rootPosition);
     // Holds the button until `arrived` holds (bounded), as a hand lets go once the thing it drags
     // is where it should be; without it, at once.
     void drag(QPoint from, QPoint to, const std::function<bool()>& arrived = {}, int button = 1);

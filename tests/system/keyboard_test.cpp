@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard path of the options dialog, the lists under the mouse and the input box's selection,
-// with real keys and buttons in each desktop session, read back as a screen reader and the screen
-// show them.
+// The keyboard path of the options dialog, the lists under the keys and the mouse, the input box's
+// selection and the typing that goes on after a menu, with real keys and buttons in each desktop
+// session, read back as a screen reader and the screen show them.
 #include "desktoptest.h"
 #include "screenreader.h"
 
@@ -127,6 +127,80 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return resultText() == result; })) << resultText();
     }
 
+    // Presses `keys` and waits until `list` has `selected` selected.
+    bool pressAndSelect(const QString& keys, const QString& list, const QString& selected)
+    {
+        desktop->pressKeys(keys);
+        return waitUntil([&] { return reader->selectedRows(list) == QStringList {selected}; });
+    }
+
+    // One step of a way through the menus, and what shows that it has been taken; the last
+    // step is taken once the focus is back in the input box.
+    struct MenuStep
+    {
+        std::function<void()> take;
+        std::function<bool()> taken = [] {
+            return true;
+        };
+    };
+
+    std::function<void()> press(const char* keys)
+    {
+        return [this, keys] {
+            desktop->pressKeys(QString::fromLatin1(keys));
+        };
+    }
+    // Whether the menu item named `name` is shown, or not.
+    std::function<bool()> shown(const char* name, bool shown = true)
+    {
+        return [this, name, shown] {
+            return reader->first(QString::fromLatin1(name), QStringLiteral("menu item")).has_value()
+                == shown;
+        };
+    }
+
+    // With `34` typed into the box, goes the way through the menus; once the focus is back in
+    // the box, a 5 typed shows whether its text was selected on the way back.
+    void typeAcrossMenus(const char* way, const std::vector<MenuStep>& steps)
+    {
+        SCOPED_TRACE(way);
+        const QString input = QStringLiteral("Input");
+        ASSERT_TRUE(waitUntil([&] { return focusName() == input; })) << focusName();
+        desktop->pressKeys(QStringLiteral("ctrl+l"));
+        desktop->typeText(QStringLiteral("34"));
+        ASSERT_TRUE(waitUntil([&] { return inputText() == QLatin1String("34"); })) << inputText();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            steps[i].take();
+            ASSERT_TRUE(waitUntil(steps[i].taken)) << "step " << i + 1 << "\n" << reader->dump();
+        }
+        ASSERT_TRUE(waitUntil([&] { return focusName() == input; })) << focusName();
+        desktop->typeText(QStringLiteral("5"));
+        EXPECT_TRUE(waitUntil([&] { return inputText() == QLatin1String("345"); }, 3000))
+            << inputText();
+    }
+
+    // A type chosen by the keyboard, with the focus on in the input box.
+    void chooseTypeByKeys()
+    {
+        ASSERT_TRUE(pressAndSelect(QStringLiteral("Down"), QStringLiteral("Conversion Group"),
+                                   QStringLiteral("Length Conversions")));
+        desktop->pressKeys(QStringLiteral("Tab"));
+        ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Conversion Type"); }));
+        ASSERT_TRUE(pressAndSelect(QStringLiteral("End"), QStringLiteral("Conversion Type"),
+                                   QStringLiteral("Kilometers to Miles")));
+        desktop->pressKeys(QStringLiteral("Tab"));
+    }
+
+    // Natively under weston by its Exit key: clicks into a frame there are not reliable yet.
+    void closeMain()
+    {
+        if (desktop->native() && !desktop->isMutter())
+            desktop->pressKeys(QStringLiteral("ctrl+x"));
+        else
+            desktop->closeWindow(mainWindow);
+        ASSERT_TRUE(program->waitForExit());
+    }
+
     Program* program = nullptr;
     xcb_window_t mainWindow = 0;
     std::unique_ptr<ScreenReader> reader;
@@ -134,6 +208,12 @@ protected:
 
 // Keys alone: these cases run in every session.
 class OptionsByKeyboard : public KeyboardAndMouse
+{
+};
+class MenusByKeyboard : public KeyboardAndMouse
+{
+};
+class ListsByKeyboard : public KeyboardAndMouse
 {
 };
 
@@ -326,8 +406,156 @@ TEST_P(KeyboardAndMouse, TheInputKeepsItsSelectionInSightWhenTheFocusLeaves)
     ASSERT_TRUE(program->waitForExit());
 }
 
+TEST_P(MenusByKeyboard, AMenuOpenedAndClosedLeavesTheTypingWhereItWas)
+{
+    startMain();
+    chooseTypeByKeys();
+    // Escape from a menu leaves the menu bar with the keyboard; the second gives it back.
+    typeAcrossMenus("Alt+E, Escape, Escape",
+                    {{press("alt+e"), shown("Paste")},
+                     {press("Escape"), shown("Paste", false)},
+                     {press("Escape")}});
+    typeAcrossMenus("Alt+F, Escape, Escape",
+                    {{press("alt+f"), shown("Exit")},
+                     {press("Escape"), shown("Exit", false)},
+                     {press("Escape")}});
+    typeAcrossMenus("a precision chosen by its keys",
+                    {{press("alt+e"), shown("Precision")},
+                     {press("r"), shown("Two Decimal Places")},
+                     {press("Return"), shown("Two Decimal Places", false)}});
+    // The precision chosen is the one the result now has: 345 km are 214.383 miles.
+    desktop->pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntil([&] { return resultText() == QLatin1String("214.38"); })) << resultText();
+    closeMain();
+}
+
+TEST_P(ListsByKeyboard, LeftAndRightMoveTheSelectionAsUpAndDown)
+{
+    startMain();
+    const QString groups = QStringLiteral("Conversion Group");
+    const QString types = QStringLiteral("Conversion Type");
+    desktop->pressKeys(QStringLiteral("alt+g"));
+    ASSERT_TRUE(pressAndSelect(QStringLiteral("End"), groups, QStringLiteral("Other Conversions")));
+    struct Case
+    {
+        const char* keys;
+        const QString& list;
+        const char* selected;
+        // What the choice of that row shows: a type of the group listed, or the type's input unit.
+        const char* shown;
+        const char* role;
+    };
+    const Case cases[] = {
+        {"Left", groups, "Volume Conversion", "Cu. Centimeters to Cu. Inches", "list item"},
+        {"Left", groups, "Mass Conversion", "Grams to Ounces", "list item"},
+        {"Right", groups, "Volume Conversion", "Cu. Centimeters to Cu. Inches", "list item"},
+        {"Tab", types, "", "", ""},
+        {"Right", types, "Cu. Inches to Cu. Centimeters", "Cu. Inches", "label"},
+        {"End", types, "Cu. Inches to Liters", "Cu. Inches", "label"},
+        {"Left", types, "Liters to Cu. Inches", "Liters", "label"},
+        {"Right", types, "Cu. Inches to Liters", "Cu. Inches", "label"},
+        // At the last row Right stays there, and at the first Left.
+        {"Right", types, "Cu. Inches to Liters", "Cu. Inches", "label"},
+        {"Home", types, "Cu. Centimeters to Cu. Inches", "Cu. Centimeters", "label"},
+        {"Left", types, "Cu. Centimeters to Cu. Inches", "Cu. Centimeters", "label"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " to " + c.selected);
+        if (!*c.selected) {
+            desktop->pressKeys(QString::fromLatin1(c.keys));
+            ASSERT_TRUE(waitUntil([&] { return focusName() == c.list; })) << focusName();
+            continue;
+        }
+        ASSERT_TRUE(
+            pressAndSelect(QString::fromLatin1(c.keys), c.list, QString::fromLatin1(c.selected)))
+            << reader->selectedRows(c.list).join(QLatin1Char('|'));
+        EXPECT_TRUE(waitUntil([&] {
+            return reader->first(QString::fromLatin1(c.shown), QString::fromLatin1(c.role))
+                .has_value();
+        })) << c.shown;
+        EXPECT_EQ(focusName(), c.list);
+    }
+    closeMain();
+}
+
+TEST_P(KeyboardAndMouse, AMenuOpenedAndClosedByTheMouseLeavesTheTypingWhereItWas)
+{
+    startMain();
+    calculate(QStringLiteral("Length Conversions"), QStringLiteral("Feet to Meters"),
+              QStringLiteral("10"), QStringLiteral("3.048"));
+    const std::optional<Accessible> box = reader->first(QStringLiteral("Input"));
+    ASSERT_TRUE(box);
+    // Below the input box, left of the picture: the bare surface of the window.
+    const QRect boxArea = reader->extents(*box);
+    const QPoint surface(boxArea.left() + 2, boxArea.bottom() + 10);
+    const auto clickOn = [this](const char* item) {
+        return [this, item] {
+            const std::optional<Accessible> target
+                = reader->first(QString::fromLatin1(item), QStringLiteral("menu item"));
+            ASSERT_TRUE(target) << item << "\n" << reader->dump();
+            desktop->click(reader->extents(*target).center());
+        };
+    };
+    // The popup is a window of its own that a screen reader finds only as it opens.
+    const auto popups = [this](size_t shown) {
+        return [this, shown] {
+            return desktop->popupsOf(*program).size() == shown;
+        };
+    };
+    typeAcrossMenus(
+        "a right click on the surface, Escape",
+        {{[&] { desktop->click(surface, 3); }, popups(1)}, {press("Escape"), popups(0)}});
+    typeAcrossMenus("a click on File, and on File again",
+                    {{clickOn("File"), shown("Exit")}, {clickOn("File"), shown("Exit", false)}});
+    typeAcrossMenus("a click on File, Escape, Escape",
+                    {{clickOn("File"), shown("Exit")},
+                     {press("Escape"), shown("Exit", false)},
+                     {press("Escape")}});
+    typeAcrossMenus("a precision chosen by the mouse",
+                    {{clickOn("Edit"), shown("Precision")},
+                     {clickOn("Precision"), shown("Two Decimal Places")},
+                     {clickOn("Two Decimal Places"), shown("Two Decimal Places", false)}});
+    // The precision chosen is the one the result now has: 345 feet are 105.156 meters.
+    desktop->pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntil([&] { return resultText() == QLatin1String("105.16"); })) << resultText();
+    closeMain();
+}
+
+TEST_P(KeyboardAndMouse, ADoubleClickOnATypeLeavesTheFocusInTheInput)
+{
+    startMain();
+    calculate(QStringLiteral("Length Conversions"), QStringLiteral("Inches to Centimeters"),
+              QStringLiteral("5"), QStringLiteral("12.7"));
+    // Another type, then the chosen one again.
+    for (const char* type : {"Inches to Millimeters", "Inches to Millimeters"}) {
+        SCOPED_TRACE(type);
+        desktop->doubleClick(rowCenter(QString::fromLatin1(type)));
+        ASSERT_TRUE(waitUntil([&] { return inputText().isEmpty() && resultText().isEmpty(); }))
+            << inputText() << " / " << resultText();
+        // Where the focus is once the program has had the whole double click.
+        ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
+        EXPECT_EQ(reader->selectedRows(QStringLiteral("Conversion Type")),
+                  QStringList {QString::fromLatin1(type)});
+        desktop->typeText(QStringLiteral("7"));
+        EXPECT_TRUE(waitUntil([&] { return inputText() == QLatin1String("7"); }, 3000))
+            << inputText() << ", the focus on " << focusName();
+        EXPECT_EQ(focusName(), "Input");
+        desktop->pressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(waitUntil([&] { return resultText() == QLatin1String("177.8"); }))
+            << resultText();
+    }
+    closeMain();
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, OptionsByKeyboard, testing::ValuesIn(allSessions),
                          sessionRowName);
+// Natively under weston 10 a menu opened by its key does not show.
+INSTANTIATE_TEST_SUITE_P(Desktops, MenusByKeyboard,
+                         testing::Values(Session::Openbox, Session::Xfwm4, Session::Metacity,
+                                         Session::Weston, Session::MutterXWayland,
+                                         Session::MutterNative),
+                         sessionRowName);
+INSTANTIATE_TEST_SUITE_P(Desktops, ListsByKeyboard, testing::ValuesIn(allSessions), sessionRowName);
 // Under weston the mouse goes to weston's own output, whose places are not those the program and
 // its screen reader see, and a native program knows no place on the screen: the mouse cases run
 // under the window managers and mutter's XWayland.

@@ -112,7 +112,12 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 
 void InputBox::focusInEvent(QFocusEvent* event)
 {
-    SelectInputText();
+    // A menu or the popup only borrows the keyboard: the focus that comes back from one is the
+    // focus the box had, and the typing goes on where it was.
+    const bool fromMenu
+        = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (!fromMenu)
+        SelectInputText();
     // A click places the cursor after the focus arrives; select again once it has.
     if (event->reason() == Qt::MouseFocusReason)
         QTimer::singleShot(0, this, &InputBox::SelectInputText);

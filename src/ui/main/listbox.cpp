@@ -130,7 +130,9 @@ bool ListBox::isSelected(const QModelIndex& index) const
 
 void ListBox::takeFocusOnLeftPress(const QEvent* event)
 {
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    // The second press of a double click only reports the double click: the focus stays where
+    // the first press's choice put it (the input box, after a type that cleared it).
+    if (event->type() == QEvent::MouseButtonPress
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
         setFocus(Qt::MouseFocusReason);
 }
@@ -238,6 +240,16 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
+    // A list of one column takes Left as Up and Right as Down; Qt's list view moves only sideways
+    // with them, which here goes nowhere.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        QKeyEvent vertical(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                           event->modifiers(), event->text(), event->isAutoRepeat(),
+                           ushort(event->count()));
+        keyPressEvent(&vertical);
+        event->setAccepted(vertical.isAccepted());
+        return;
+    }
     const QModelIndex current = currentIndex();
     const bool noneSelected = selectedRow() < 0;
     QListView::keyPressEvent(event);

@@ -6,7 +6,8 @@
 // lstGroup and lstType: a single-choice list that answers the mouse as a list box does. Only the
 // left button chooses, every left press on a row is a choice (the selected row included), and once
 // a row is selected no click or key leaves the list with nothing selected. Only the left button
-// takes the focus into the list; the keyboard reaches it as any control. Entered by any means, it
+// takes the focus into the list, and not the second press of a double click; the keyboard reaches
+// it as any control, and Left and Right move in it as Up and Down do. Entered by any means, it
 // tells a screen reader its current row, the one the first arrow key moves from. Only while it has
 // the focus has it a current row that a screen reader sees: a reader calls the current row
 // focused, and a reader started late takes the first focused object it finds for the focus. Its

@@ -461,6 +461,47 @@ TEST_F(CommandsTest, PopupOnAnEmptyBoxDisablesCalculateClearAndCopy)
     popup->hide();
 }
 
+TEST_F(CommandsTest, AMenuGivesTheFocusBackToTheInputAsItWas)
+{
+    // Each way opens a menu while the input box has the focus and closes it again.
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        return [k, modifiers] {
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : QApplication::focusWidget(), k, modifiers);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+    };
+    const Case cases[] = {
+        {"the popup, Escape",
+         {[this] {
+              QTest::mousePress(window->centralWidget(), Qt::RightButton, {}, {20, 60});
+          },
+          key(Qt::Key_Escape)}},
+        {"Alt+E, Escape, Escape",
+         {key(Qt::Key_E, Qt::AltModifier), key(Qt::Key_Escape), key(Qt::Key_Escape)}},
+        {"a precision chosen",
+         {key(Qt::Key_E, Qt::AltModifier), key(Qt::Key_R), key(Qt::Key_Return)}},
+    };
+    selectType("Length Conversions", "Inches to Centimeters");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input()->clear();
+        typeInput(QStringLiteral("34"));
+        for (const auto& step : c.steps)
+            step();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), input());
+        EXPECT_FALSE(input()->hasSelectedText());
+        QTest::keyClick(input(), Qt::Key_5);
+        EXPECT_EQ(input()->text(), QStringLiteral("345"));
+    }
+    EXPECT_EQ(window->resultFormat(), convert::resultPatterns().at(0));
+}
+
 struct PasteCase
 {
     bool typeChosen;

@@ -50,6 +50,23 @@ TEST_F(ListsTest, ClickingTheChosenTypeAgainClearsAndFocusesTheInput)
     }
 }
 
+// The second press of a double click only reports the double click.
+TEST_F(ListsTest, ADoubleClickOnATypeLeavesTheFocusWhereItsFirstClickPutIt)
+{
+    ListBox* types = list("lstType");
+    for (const auto& [name, row] :
+         {std::pair {"another type", 4}, std::pair {"the chosen type", 5}}) {
+        SCOPED_TRACE(name);
+        calculateInchesToCentimeters();
+        QTest::mouseDClick(screenWindow(), Qt::LeftButton, {},
+                           inWindow(types, rowCenter(types, row)));
+        EXPECT_EQ(types->selectedRow(), row);
+        EXPECT_TRUE(input()->text().isEmpty());
+        EXPECT_TRUE(caption("lblOutput").isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), input());
+    }
+}
+
 TEST_F(ListsTest, ClickingTheChosenGroupAgainListsItsTypesAfresh)
 {
     for (Qt::KeyboardModifiers modifiers :
@@ -162,7 +179,10 @@ TEST_F(ListsTest, AKeyThatStaysOnTheCurrentRowOfAListWithNothingSelectedSelectsI
     };
     // The focus arriving makes the first row current without selecting it; these keys then
     // go nowhere else.
-    const Case cases[] = {{"Home", Qt::Key_Home}, {"Up", Qt::Key_Up}, {"Page Up", Qt::Key_PageUp}};
+    const Case cases[] = {{"Home", Qt::Key_Home},
+                          {"Up", Qt::Key_Up},
+                          {"Left", Qt::Key_Left},
+                          {"Page Up", Qt::Key_PageUp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window.reset();
@@ -212,6 +232,8 @@ TEST_F(ListsTest, KeysAndControlClicksNeverLeaveAListWithNothingSelected)
          4, "Millimeters"},
         {"Up arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Up); }, 4, "Millimeters"},
         {"Down arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Down); }, 6, "Meters"},
+        {"Left arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Left); }, 4, "Millimeters"},
+        {"Right arrow", [](ListBox* l) { QTest::keyClick(l, Qt::Key_Right); }, 6, "Meters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
