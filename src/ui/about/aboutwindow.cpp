@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,14 +19,32 @@ constexpr int ClientWidth = 6810;
 constexpr int ClientHeight = 2400;
 constexpr int Offset = 500; // twips right of and below the main window
 
-QFont labelFont(qreal pointSize)
+// The labels' fonts and colours are made at the first opening and kept for the later ones: Qt
+// keys its caches on them.
+const QFont& labelFont(qreal pointSize)
 {
-    // The desktop's own sans-serif face stands in for MS Sans Serif.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPointSizeF(pointSize);
-    return font;
+    static QHash<qreal, QFont> made;
+    auto font = made.find(pointSize);
+    if (font == made.end()) {
+        // The desktop's own sans-serif face stands in for MS Sans Serif.
+        font = made.insert(pointSize, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        font->setStyleHint(QFont::SansSerif);
+        font->setBold(true);
+        font->setPointSizeF(pointSize);
+    }
+    return *font;
+}
+
+const QPalette& textColoured(const QPalette& natural, QRgb colour)
+{
+    static QHash<QPair<qint64, QRgb>, QPalette> made;
+    const QPair<qint64, QRgb> key(natural.cacheKey(), colour);
+    auto palette = made.find(key);
+    if (palette == made.end()) {
+        palette = made.insert(key, natural);
+        palette->setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    }
+    return *palette;
 }
 
 } // namespace
@@ -55,16 +74,14 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
               label->adjustSize();
               return label;
           };
-    const auto setTextColour = [](QLabel* label, const QColor& colour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
+    const auto setTextColour = [](QLabel* label, QRgb colour) {
+        label->setPalette(textColoured(label->palette(), colour));
     };
 
     Label1 = makeLabel("Label1", tr("About Tralumet 95"), 150, 0, 24);
-    setTextColour(Label1, QColor(128, 0, 0));
+    setTextColour(Label1, qRgb(128, 0, 0));
     Label2 = makeLabel("Label2", QStringLiteral("Tralumet 95"), 150, 510, 12);
-    setTextColour(Label2, QColor(0, 0, 128));
+    setTextColour(Label2, qRgb(0, 0, 128));
     Label3 = makeLabel("Label3", tr("A Metric / Standard conversion utility for Windows 95."), 150,
                        810, 12);
     Label3->setWordWrap(true);

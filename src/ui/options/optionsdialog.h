@@ -36,6 +36,7 @@ public:
 protected:
     // Tab and Shift+Tab go round the tab order, over the front page's controls only.
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The controls' places and the way round them, in optionslayout.cpp.

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -58,6 +59,7 @@ QString arrayName(const char* name, int index)
 // part of the edge.
 template<class W> W* onFrameEdge(W* widget)
 {
+    widget->setBackgroundRole(QPalette::Button);
     widget->setAutoFillBackground(true);
     return widget;
 }
@@ -73,10 +75,6 @@ QString wholeCaption(const QString& first, const QString& second)
 
 void OptionsDialog::createControls()
 {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, LightGrey);
-    setPalette(background);
-    setAutoFillBackground(true);
 
     tabOpt = new TabStrip(this);
     tabOpt->setObjectName(QStringLiteral("tabOpt"));
@@ -107,6 +105,7 @@ void OptionsDialog::createControls()
         auto* page = new QWidget(this);
         page->setObjectName(arrayName("picTab", i));
         page->resize(ui::twipsSize(3795, 2055));
+        page->setBackgroundRole(QPalette::Button);
         page->setAutoFillBackground(true);
         picTab[i] = page;
     }
@@ -201,6 +200,18 @@ void OptionsDialog::fitCaptions()
 
     QFont captionFont = QApplication::font();
     captionFont.setPointSize(8);
+    // Every opening has the same captions with the same room, so the font fitted to them at the
+    // first is kept for the rest: fitting it again would load the faces again, and a font made
+    // anew at each opening is one more key of Qt's caches.
+    static QString fittedTo;
+    static QFont fitted;
+    QString key = captionFont.key();
+    for (const Caption& c : std::as_const(captions))
+        key += QLatin1Char('\n') + QString::number(c.room) + QLatin1Char(' ') + c.text;
+    if (key == fittedTo) {
+        setFont(fitted);
+        return;
+    }
     // Each stretch measured loads a face of its own and shapes the captions in it, which is slow;
     // so the widths at the full width say where to look, and the tightest captions are measured
     // first, where a stretch too narrow shows at once.
@@ -233,7 +244,17 @@ void OptionsDialog::fitCaptions()
         }
         captionFont.setStretch(stretch);
     }
+    fittedTo = key;
+    fitted = captionFont;
     setFont(captionFont);
+}
+
+void OptionsDialog::paintEvent(QPaintEvent*)
+{
+    // Painted, not given as the dialog's palette: Qt keys its cache of drawn buttons on the
+    // palette, and a palette of the dialog's own is a new one at each opening, inherited by every
+    // button in it, so each opening would leave its buttons in the cache.
+    QPainter(this).fillRect(rect(), LightGrey);
 }
 
 void OptionsDialog::setTabOrderOfControls()
@@ -317,13 +338,9 @@ void OptionsDialog::placeControls()
 void OptionsDialog::placePages()
 {
     const QRect client = tabOpt->clientRect().translated(tabOpt->pos());
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (int i = 1; i <= 3; ++i) {
         QWidget* page = picTab[i];
         page->move(client.left(), client.top() + twipsToPixels(PageOffset));
-        QPalette pagePalette = page->palette();
-        pagePalette.setColor(QPalette::Window, buttonFace);
-        page->setPalette(pagePalette);
         // A page keeps its size, but what reaches past the client area would cover the strip's
         // frame and the buttons below it, and is not shown.
         page->setMask(client.intersected(page->geometry()).translated(-page->pos()));

@@ -23,6 +23,20 @@ protected:
     }
 };
 
+// `natural` with the pages' colour for the window's. Made once for each palette the tabs would
+// have, not at each opening: Qt keys its caches of drawn controls on a palette.
+const QPalette& tabsPalette(const QPalette& natural)
+{
+    static qint64 madeFrom = 0;
+    static QPalette made;
+    if (madeFrom != natural.cacheKey()) {
+        madeFrom = natural.cacheKey();
+        made = natural;
+        made.setColor(QPalette::Window, natural.color(QPalette::Button));
+    }
+    return made;
+}
+
 } // namespace
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent), m_tabs(new CompactTabBar(this))
@@ -34,9 +48,7 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), m_tabs(new CompactTabBar(
     m_tabs->setElideMode(Qt::ElideNone);
     setFocusProxy(m_tabs);
     // The selected tab and the client area it opens onto share the pages' colour.
-    QPalette tabsPalette = m_tabs->palette();
-    tabsPalette.setColor(QPalette::Window, tabsPalette.color(QPalette::Button));
-    m_tabs->setPalette(tabsPalette);
+    m_tabs->setPalette(tabsPalette(m_tabs->palette()));
 }
 
 void TabStrip::initFrameOption(QStyleOptionTabWidgetFrame* option) const

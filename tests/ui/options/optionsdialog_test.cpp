@@ -173,7 +173,8 @@ TEST_F(OptionsDialogTest, WindowIsACaptionedFixedDialogBesideTheMainWindow)
         EXPECT_EQ(d.size(), ui::twipsSize(3970, 3000));
         // The buttons' row, the lowest and rightmost controls, lies inside it.
         EXPECT_TRUE(d.rect().contains(button("cmdApply")->geometry()));
-        EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        // Light grey where no control stands: its top left corner, left of the tab strip.
+        EXPECT_EQ(d.grab().toImage().pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
         EXPECT_EQ(d.font().pointSize(), 8);
         EXPECT_EQ(d.font().family(), QApplication::font().family());
     }
@@ -255,7 +256,7 @@ TEST_F(OptionsDialogTest, ControlsStandInTheirPlacesWithTheirCaptions)
         EXPECT_TRUE(page->isVisible());
         EXPECT_TRUE(page->isEnabled());
         EXPECT_TRUE(page->autoFillBackground());
-        EXPECT_EQ(page->palette().color(QPalette::Window),
+        EXPECT_EQ(page->palette().color(page->backgroundRole()),
                   QApplication::palette().color(QPalette::Button));
     }
     EXPECT_EQ(frontPage(), "picTab1");
