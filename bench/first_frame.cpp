@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures what its user sees: the time until the first drawing reaches the
-// top-level window with the given title (the first X DAMAGE event on it), and the program's
-// resident memory a settled while later. The window is followed wherever a window manager
+// top-level window with the given title (the first X DAMAGE event on it that covers any pixel: a
+// busy server may report an empty one before anything is drawn), and the program's resident
+// memory a settled while later. The window is followed wherever a window manager
 // reparents it, so this works on a bare X server and under a window manager alike.
 //
 //   first_frame [OPTIONS] TITLE PROGRAM [ARGUMENTS...]
@@ -13,10 +14,15 @@
 //                        after settling, press KEYS ("F1", "ctrl+o") in the window and print
 //                        the time from the press to the first frame of the window TITLE2 and
 //                        the CPU time the program used between the two, as two more figures
+//   --openings N         with --key: open the window TITLE2 N times, closing it each time as a
+//                        window manager's close button does, and print four more figures: the
+//                        resident memory a settled while after the first opening, the time and
+//                        the CPU time of the N-th opening as for the first, and the resident
+//                        memory a settled while after it
 //   --idle SECONDS       after settling, leave the program alone for SECONDS and print, as four
-//                        more figures, its wakeups (voluntary and involuntary context switches
-//                        of all its threads), its CPU time in milliseconds, the X DAMAGE events
-//                        on its window and the pixels they covered
+//                        more figures, its wakeups (the voluntary context switches of all its
+//                        threads: each is a sleep it woke from), its CPU time in milliseconds,
+//                        the X DAMAGE events on its window and the pixels they covered
 //   first_frame --wait-wm
 //                        waits until a window manager names itself on the root window
 // With FIRST_FRAME_STAMPS set it also tells, on standard error, the start and the first frame on
@@ -25,6 +31,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -108,8 +115,9 @@ Usage usage(pid_t pid)
             continue;
         const std::string task = tasks + "/" + entry->d_name;
         const std::string status = readFile(task + "/status");
-        total.switches += statusField(status, "voluntary_ctxt_switches:")
-            + statusField(status, "nonvoluntary_ctxt_switches:");
+        // Only the voluntary ones: an involuntary switch is the scheduler taking the CPU from a
+        // thread that was running anyway, which the machine's other load decides.
+        total.switches += statusField(status, "\nvoluntary_ctxt_switches:");
         // The first figure of schedstat is the time on a CPU, in nanoseconds.
         total.cpuMs += std::atof(readFile(task + "/schedstat").c_str()) / 1e6;
     }
@@ -306,6 +314,39 @@ public:
         xcb_flush(m_connection);
     }
 
+    // Asks `window` to close, as a window manager's close button does, and waits until it is no
+    // longer shown.
+    bool close(xcb_window_t window, int timeoutMs)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(m_connection, "WM_PROTOCOLS");
+        message.data.data32[0] = atom(m_connection, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+        const auto start = Clock::now();
+        while (xcb_generic_event_t* event = nextEvent(start, timeoutMs)) {
+            const uint8_t type = event->response_type & 0x7f;
+            const bool gone
+                = (type == XCB_UNMAP_NOTIFY
+                   && reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window == window)
+                || (type == XCB_DESTROY_NOTIFY
+                    && reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window);
+            if (!gone)
+                handle(event, std::string());
+            free(event);
+            if (gone)
+                return true;
+        }
+        return false;
+    }
+
 private:
     xcb_generic_event_t* nextEvent(Clock::time_point start, int timeoutMs)
     {
@@ -339,7 +380,8 @@ private:
             const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             xcb_damage_subtract(m_connection, notify->damage, XCB_NONE, XCB_NONE);
             xcb_flush(m_connection);
-            if (m_damages.count(notify->drawable)
+            if (notify->area.width > 0 && notify->area.height > 0
+                && m_damages.count(notify->drawable)
                 && textProperty(m_connection, notify->drawable, XCB_ATOM_WM_NAME) == title)
                 return notify->drawable;
         }
@@ -358,6 +400,7 @@ int main(int argc, char* argv[])
 {
     int settleMs = 500;
     int idleSeconds = 0;
+    int openings = 1;
     std::string keys;
     std::string then;
     int first = 1;
@@ -375,12 +418,15 @@ int main(int argc, char* argv[])
             keys = argv[first + 1];
         else if (option == "--then")
             then = argv[first + 1];
+        else if (option == "--openings")
+            openings = std::max(1, std::atoi(argv[first + 1]));
         else
             break;
     }
     if (argc - first < 2 || keys.empty() != then.empty()) {
         std::fprintf(stderr,
-                     "usage: first_frame [--settle MS] [--idle SECONDS] [--key KEYS --then TITLE] "
+                     "usage: first_frame [--settle MS] [--idle SECONDS] [--key KEYS --then TITLE "
+                     "[--openings N]] "
                      "TITLE PROGRAM [ARGUMENTS...]\n       first_frame --wait-wm\n");
         return 2;
     }
@@ -417,14 +463,38 @@ int main(int argc, char* argv[])
         measured = rss > 0;
         int used
             = std::snprintf(figures, sizeof figures, "%.2f %ld %.2f", elapsed, rss, cpuAtFrame);
-        if (measured && !codes.empty()) {
+        // Opens the window TITLE2 by the keys; false when it did not come.
+        const auto openWindow = [&](xcb_window_t* opened) {
             const double cpuBefore = usage(child).cpuMs;
             const auto pressed = Clock::now();
             watcher.press(window, codes);
-            measured = watcher.waitForFrame(then, 20000) != XCB_NONE;
+            *opened = watcher.waitForFrame(then, 20000);
             const double keyMs = msSince(pressed);
             used += std::snprintf(figures + used, sizeof figures - size_t(used), " %.2f %.2f",
                                   keyMs, usage(child).cpuMs - cpuBefore);
+            return *opened != XCB_NONE;
+        };
+        const auto settledMemory = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+            used += std::snprintf(figures + used, sizeof figures - size_t(used), " %ld",
+                                  residentKiB(child));
+        };
+        if (measured && !codes.empty()) {
+            xcb_window_t opened = XCB_NONE;
+            measured = openWindow(&opened);
+            if (measured && openings > 1) {
+                settledMemory();
+                for (int i = 2; measured && i <= openings; ++i) {
+                    measured = watcher.close(opened, 20000);
+                    // Only the last opening's figures are printed.
+                    const int before = used;
+                    measured = measured && openWindow(&opened);
+                    if (i < openings)
+                        used = before;
+                }
+                if (measured)
+                    settledMemory();
+            }
         }
         if (measured && idleSeconds > 0) {
             long events = 0;
