@@ -15,7 +15,8 @@
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own allocator, which the C library's figures do not see.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
