@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command layer of the main window: menus, toolbar, popup menu, shortcut keys, clipboard.
+// The main window's commands: the tables of the menus, the popup, the toolbar and the shortcut
+// keys; the dispatchers that find a command in them; run() and each command's own test; the
+// opening handlers that set the items' states; Paste and Copy. The conversion panel, its layout
+// and the window's load and unload are in mainwindow.cpp.
 #include "ui/main/mainwindow.h"
 
 #include "convert/format.h"
@@ -268,44 +271,43 @@ void MainWindow::createMenus()
     // never left to the focused control. An item shows its key and Qt also registers it, which
     // makes the key ambiguous while the menu bar holds the focus: every delivery of the key, to
     // the window's shortcut or to the item, then runs the item once.
-    for (const QMap<int, QAction*>* items : {&mnuActItem, &mnuEditItem, &mnuHelpItem}) {
-        for (QAction* item : *items) {
-            if (item->shortcut().isEmpty())
+    const auto bindKeys = [this](const QMap<int, QAction*>& actions,
+                                 std::span<const MenuItem> items, void (MainWindow::*opening)()) {
+        for (const MenuItem& item : items) {
+            if (item.key == NoKey)
                 continue;
-            item->installEventFilter(this);
-            auto* shortcut = new QShortcut(item->shortcut(), this);
+            const ProgramKey key {actions.value(item.index), *item.command, opening};
+            key.item->installEventFilter(this);
+            m_itemKeys.insert(key.item, key);
+            auto* shortcut = new QShortcut(QKeySequence(item.key), this);
             shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, item] { shortcutChosen(item); });
+            connect(shortcut, &QShortcut::activated, this, [this, key] { keyChosen(key); });
             connect(shortcut, &QShortcut::activatedAmbiguously, this,
-                    [this, item] { shortcutChosen(item); });
+                    [this, key] { keyChosen(key); });
         }
-    }
+    };
+    bindKeys(mnuActItem, FileItems, &MainWindow::mnuActClick);
+    bindKeys(mnuEditItem, EditItems, &MainWindow::mnuEditClick);
+    // The Help menu has no opening handler.
+    bindKeys(mnuHelpItem, HelpItems, nullptr);
 }
 
-void MainWindow::shortcutChosen(QAction* item)
+void MainWindow::keyChosen(const ProgramKey& key)
 {
     // A shortcut key counts as opening its menu: the opening handler sets the states of this
     // moment, and the command runs only if its item is then enabled.
-    std::optional<Command> command;
-    if (const int index = mnuActItem.key(item, -1); index >= 0) {
-        mnuActClick();
-        command = commandAt(FileItems, index);
-    } else if (const int index = mnuEditItem.key(item, -1); index >= 0) {
-        mnuEditClick();
-        command = commandAt(EditItems, index);
-    } else if (const int index = mnuHelpItem.key(item, -1); index >= 0) {
-        command = commandAt(HelpItems, index);
-    }
-    if (command && item->isEnabled())
-        run(*command);
+    if (key.opening)
+        (this->*key.opening)();
+    if (key.item->isEnabled())
+        run(key.command);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A menu item's key reaches it only when the key is ambiguous; it runs like the window's own.
     if (event->type() == QEvent::Shortcut) {
-        if (auto* item = qobject_cast<QAction*>(watched)) {
-            shortcutChosen(item);
+        if (const auto key = m_itemKeys.constFind(watched); key != m_itemKeys.cend()) {
+            keyChosen(*key);
             return true;
         }
     }

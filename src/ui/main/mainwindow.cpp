@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's panel: its controls and their handlers (the group and type lists, Calculate,
+// Clear and what a conversion shows), the places of the toolbar, the lists and the status bar
+// (MoveTB and the display settings), and the window's load and unload. Its commands, menus,
+// toolbar and shortcut keys are in commands.cpp.
 #include "ui/main/mainwindow.h"
 
 #include "convert/catalogue.h"

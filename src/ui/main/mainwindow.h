@@ -6,6 +6,7 @@
 #include "ui/main/commands.h"
 #include "ui/options/optionstarget.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMap>
 #include <array>
@@ -103,7 +104,15 @@ private:
     void mnuEditClick();
     void mnuPopClick();
     void mnuPopItemClick(int index);
-    void shortcutChosen(QAction* item);
+    // A shortcut key: the item that shows it, the command it runs, and the opening handler of the
+    // item's menu (none for Help).
+    struct ProgramKey
+    {
+        QAction* item;
+        Command command;
+        void (MainWindow::*opening)();
+    };
+    void keyChosen(const ProgramKey& key);
     void tbrMainButtonClick(const QString& key);
     void showPopup(const QPoint& globalPos);
     bool isOnSurface(const QPoint& pos) const;
@@ -155,4 +164,6 @@ private:
     QMap<int, QAction*> mnuHelpItem;
     QMap<int, QAction*> mnuPopItem;
     std::array<QAction*, 6> mnuDecimalItem = {};
+    // The items that show a key, for the key's delivery to the item itself.
+    QHash<const QObject*, ProgramKey> m_itemKeys;
 };
