@@ -26,13 +26,12 @@ namespace {
 
 // In a Wayland session with XWayland the program runs through XWayland unless the user chose a
 // platform (QT_QPA_PLATFORM=wayland runs it natively; both work). Neither way restores the window
-// position, which only a real X server allows. Measured under GNOME's mutter 43, the two ways
-// draw the frames the windows ask for (mutter's own through XWayland, the program's natively) and
-// keep the dialogs on their owner; through XWayland the main window shows and has the focus after
-// a median of 133 ms against 192 ms natively (7 starts each), and a second start brings the first
-// window forward by the X11 activation alone, where natively it passes on an activation token
-// that only some compositors offer (mutter does, weston 10 does not). The environment only picks
-// the platform here; what the display server is, is asked of it (platform/x11/displayserver.h).
+// position, which only a real X server allows. Both draw the frames the windows ask for and keep
+// the dialogs on their owner; through XWayland the window is up and focused sooner (the README's
+// Wayland section has the measurement), and a second start brings the first window forward by
+// the X11 activation alone, where natively it needs an activation token that only some
+// compositors offer. The environment only picks the platform here; what the display server is,
+// is asked of it (platform/x11/displayserver.h).
 void preferX11OnWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

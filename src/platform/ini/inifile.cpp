@@ -57,7 +57,8 @@ QString writeFileAtomically(const QString& target, const QByteArray& bytes)
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return systemError(errno);
-    // The new file takes the old one's permissions; a first file those a new file gets.
+    // The new file takes the old one's permissions; a first file gets those of any new file (the
+    // umask's).
     mode_t mode = 0;
     struct stat old = {};
     if (::stat(path.constData(), &old) == 0) {

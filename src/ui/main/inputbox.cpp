@@ -91,8 +91,8 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 {
     if (isProgramKey(event))
         return;
-    // Enter is no character of a number: the filter sounds the beep for it as for any other,
-    // and the window, which sees the key as well, calculates.
+    // Enter is no character of a number: the box sounds the beep for it as for any other, and
+    // asks for Calculate.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit refused();
         emit calculateRequested();

@@ -12,7 +12,7 @@
 #include <utility>
 
 // The rows of a list box: lines of text, with the flags a list widget's items have, so that a
-// screen reader is told of them as before.
+// screen reader is told of them as of a list widget's rows.
 class ListBox::Rows : public QAbstractListModel
 {
 public:

@@ -127,7 +127,6 @@ void MainWindow::createPanel()
     txtInput->setGeometry(twipsRect(150, 1545, 1665, 300));
     // Its unit, the caption of lblInput, is its description; see setCaption.
     txtInput->setAccessibleName(tr("Input"));
-    // Enter typed in the box calculates; a character the box refuses sounds the beep.
     connect(txtInput, &InputBox::calculateRequested, this, &MainWindow::calculate);
     connect(txtInput, &InputBox::refused, this, [this] { m_services.messages.beep(); });
 
@@ -244,7 +243,7 @@ void MainWindow::MoveTB(const qint16& Pos)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Save the position of the normal window, not of a minimised one.
+    // Where a minimised window stands is not where the user left it.
     if (isMinimized())
         showNormal();
     unload();

@@ -31,7 +31,6 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
     setTabOrderOfControls();
     connectHandlers();
 
-    // The opening sequence.
     placeControls();
     LoadOptions();
     // Filling ran the change handlers, which enabled Apply; nothing is pending yet.

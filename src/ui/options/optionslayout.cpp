@@ -25,10 +25,9 @@ using ui::twipsToPixels;
 
 namespace {
 
-// The outer size of the dialog, frame included, in twips, as measured on Windows 95, whose frame
-// for a fixed dialog with a caption is a border of 3 pixels on each side and a caption of
-// 19 pixels. The controls stand in the client area inside that frame; here it keeps that size
-// whatever frame the window manager draws around it.
+// The outer size of the dialog in twips, with a frame of a border of 3 pixels on each side and a
+// caption of 19 pixels. The controls stand in the client area inside that frame, which keeps
+// its size whatever frame the window manager draws around it.
 constexpr int OuterWidth = 4060;
 constexpr int OuterHeight = 3375;
 constexpr int FrameBorder = 45;

@@ -90,10 +90,8 @@ qint64 endedProcessId()
 }
 
 // The lock is the kernel's, held by a living process only: whatever a file left behind says, no
-// one holds it, so it is taken at once. (A lock file that names no one used to be taken only
-// after it had stood a while, since its owner might have been writing its name that moment; with
-// the kernel's lock there is no such moment.) Whatever else stands in its place is no lock
-// anyone holds either, and is cleared away.
+// one holds it, so it is taken at once, with no wait for an owner that might be writing its name.
+// Whatever else stands in its place is no lock anyone holds either, and is cleared away.
 TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
