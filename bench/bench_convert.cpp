@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -77,20 +78,28 @@ void fromCharsMultiplyToChars(benchmark::State& state)
 }
 BENCHMARK(fromCharsMultiplyToChars);
 
-// Reports as the console does, and keeps each benchmark's CPU time an iteration.
+// Reports as the console does, and keeps each benchmark's CPU time an iteration: the median of
+// its repetitions when it is repeated (--benchmark_repetitions).
 class KeepingReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians.insert(name);
+            else if (run.run_type != Run::RT_Iteration || medians.count(name))
+                continue;
+            nanoseconds[name] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> nanoseconds;
+    std::set<std::string> medians;
 };
 
 } // namespace
