@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Paréntesis abiertos: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>%1 pegado</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>

@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Parenthèses ouvertes : %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>%1 collé</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>

@@ -5,8 +5,11 @@
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "settings/layoutentry.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/labeltextaccessible.h"
 #include "ui/titlebar/titlebar.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
@@ -198,6 +202,30 @@ bool isBound(Bindings keys, const QKeyEvent& event)
     return false;
 }
 
+// A key whose press shows a result or a new number of its own, which a screen reader is told.
+bool givesResult(Key key)
+{
+    if (key == Key::Equals || key == Key::MemoryRecall)
+        return true;
+    for (const KeyInfo& info : keyTable) {
+        if (info.key == key)
+            return info.role == Role::Function;
+    }
+    return false;
+}
+
+// The display holds the focus, as the read-only text it is: a reader says the number when the
+// window opens and on where-am-I, under the display's name.
+QAccessibleInterface* displayAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QLabel") || !object
+        || object->objectName() != QLatin1String("display")
+        || !qobject_cast<CalculatorWindow*>(static_cast<QWidget*>(object)->window()))
+        return nullptr;
+    return new accessibility::LabelTextAccessible(static_cast<QLabel*>(object),
+                                                  QAccessible::EditableText);
+}
+
 // The same key is typed for both layouts; the engine refuses the scientific ones in the
 // standard layout.
 std::optional<Key> boundKey(const QKeyEvent& event)
@@ -222,13 +250,13 @@ CalculatorWindow::CalculatorWindow(platform::Profile& profile, platform::Clipboa
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(tr("Calculator"));
     setWindowIcon(picture(QStringLiteral("tralumet-calc")));
-    // Keys reach the window whichever button was clicked last.
-    setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(displayAccessible);
 
     buildMenus();
     buildKeys();
 
     showLayout(readCalcLayout(m_profile) == ScientificLayout ? Mode::Scientific : Mode::Standard);
+    m_display->setFocus();
     TitleBar::install(this, TitleBar::Button::Minimize | TitleBar::Button::Close);
 }
 
@@ -276,9 +304,14 @@ void CalculatorWindow::buildKeys()
         = qMax(keyHeight * 4 / 3, metrics.horizontalAdvance(QStringLiteral("sin⁻¹")) + 16);
     m_blockGap = keyWidth / 4;
 
-    m_display = new QLabel(QStringLiteral("0"), central);
+    m_display = new QLabel(central);
     m_display->setObjectName(QStringLiteral("display"));
-    // Without an accessible name of its own, the display is read out by its text.
+    // The only control that takes the focus: the keys never do, so keys reach the window through
+    // it whichever key was clicked last.
+    m_display->setFocusPolicy(Qt::StrongFocus);
+    m_display->setTextFormat(Qt::PlainText);
+    m_display->setText(QStringLiteral("0"));
+    m_display->setAccessibleName(tr("Display"));
     m_display->setAccessibleDescription(tr("The number entered or the result"));
     m_display->setToolTip(tr("The number entered or the result"));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -295,6 +328,13 @@ void CalculatorWindow::buildKeys()
     // The keys set the width; a long number never widens the window.
     m_display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     outer->addWidget(m_display);
+
+    // Never shown, and in no layout: a reader says what it is told there as it stands.
+    auto* announcements = new QStatusBar(central);
+    announcements->setObjectName(QStringLiteral("announcements"));
+    announcements->setSizeGripEnabled(false);
+    announcements->hide();
+    m_announcer = new Announcer(announcements);
 
     // A hidden block takes no room and no spacing, so the standard layout is just the right two.
     auto* blocks = new QHBoxLayout;
@@ -430,9 +470,13 @@ void CalculatorWindow::chooseLayout(Mode mode)
 
 void CalculatorWindow::press(Key key)
 {
-    if (!m_engine.press(key))
+    const bool hadError = m_engine.hasError();
+    const bool pressed = m_engine.press(key);
+    if (!pressed)
         m_messages.beep();
     refresh();
+    if ((pressed && givesResult(key)) || (m_engine.hasError() && !hadError))
+        m_announcer->announce(m_engine.display());
 }
 
 void CalculatorWindow::refresh()
@@ -453,13 +497,19 @@ void CalculatorWindow::copyDisplay()
         return;
     }
     m_clipboard.setText(m_engine.display());
+    m_announcer->announce(
+        tr("Copied %1", "the number copied from the display").arg(m_engine.display()));
 }
 
 void CalculatorWindow::pasteNumber()
 {
-    if (!m_clipboard.hasText() || !m_engine.paste(m_clipboard.text()))
+    const bool pasted = m_clipboard.hasText() && m_engine.paste(m_clipboard.text());
+    if (!pasted)
         m_messages.beep();
     refresh();
+    if (pasted)
+        m_announcer->announce(
+            tr("Pasted %1", "the number pasted into the display").arg(m_engine.display()));
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

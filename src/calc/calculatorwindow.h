@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QVector>
 
+class Announcer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -52,6 +53,8 @@ private:
     calc::Engine m_engine;
 
     QLabel* m_display = nullptr;
+    // Says a result, an error, what Copy copied and Paste pasted, without moving the focus.
+    Announcer* m_announcer = nullptr;
     QLabel* m_memoryIndicator = nullptr;
     QLabel* m_parenIndicator = nullptr;
     QWidget* m_angleBox = nullptr;

@@ -4,7 +4,9 @@
 #include "fakes/fakeplatform.h"
 #include "settings/calclayout.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -320,6 +322,50 @@ TEST_F(CalculatorWindowTest, CopyAndPaste)
     QTest::keyClicks(window.get(), QStringLiteral("1/0="));
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard.text(), QStringLiteral("kept"));
+}
+
+// The display holds the focus as read-only text; a result, an error, Copy and Paste are told
+// through the announcement a reader speaks, and the keys that build a number are not.
+TEST_F(CalculatorWindowTest, AScreenReaderHearsTheResultsAndWhatCopyAndPasteDid)
+{
+    const auto window = openActive();
+    auto* shown = window->findChild<QLabel*>(QStringLiteral("display"));
+    EXPECT_EQ(QApplication::focusWidget(), shown);
+    QAccessibleInterface* displayed = QAccessible::queryAccessibleInterface(shown);
+    ASSERT_NE(displayed, nullptr);
+    EXPECT_EQ(displayed->role(), QAccessible::EditableText);
+    EXPECT_TRUE(displayed->state().readOnly);
+    EXPECT_TRUE(displayed->state().focused);
+    EXPECT_EQ(displayed->text(QAccessible::Name), QStringLiteral("Display"));
+    ASSERT_NE(displayed->textInterface(), nullptr);
+
+    const auto announced = [&] {
+        return window->findChild<QLabel*>(QStringLiteral("announcement"))->text();
+    };
+    const struct
+    {
+        const char* keys; // typed; "^C" and "^V" are Copy and Paste
+        const char* said; // the announcement after them
+    } steps[] = {
+        {"7*3", ""},         {"\r", "21"},
+        {"^C", "Copied 21"}, {"+4", "Copied 21"},
+        {"=", "25"},         {"@", "5"}, // square root
+        {"^V", "Pasted 21"}, {"/0=", "Cannot divide by zero"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        const QString keys = QString::fromLatin1(step.keys);
+        if (keys == QLatin1String("^C"))
+            QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        else if (keys == QLatin1String("^V"))
+            QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        else if (keys == QLatin1String("\r"))
+            QTest::keyClick(window.get(), Qt::Key_Return);
+        else
+            QTest::keyClicks(window.get(), keys);
+        EXPECT_EQ(announced(), QString::fromLatin1(step.said));
+    }
+    EXPECT_EQ(displayed->textInterface()->text(0, 21), QStringLiteral("Cannot divide by zero"));
 }
 
 TEST_F(CalculatorWindowTest, ScientificKeysAndAngleUnit)

@@ -69,6 +69,14 @@ const std::vector<Step> twelveInches = inchesToCentimeters
         {"Return", {"30.48 Centimeters"}},
     };
 
+// The calculator's display holds the focus; a result is said once, after the keys' echo.
+const std::vector<Step> calculator = start
+    + std::vector<Step> {
+        {"ctrl+u", {"Calculator frame", "Display", "0"}},
+        {"type:7*3", {"7", "3"}},
+        {"Return", {"21"}},
+    };
+
 const Case cases[] = {
     {"StartSaysTheWindowAndTheFocusedList", true, start},
     {"ChoosingAGroupAndATypeByKeyboard", true, inchesToCentimeters},
@@ -116,11 +124,16 @@ const Case cases[] = {
              {"Tab", {"OK push button"}},
              {"Escape", {"Tralumet 95 frame", "Conversion Group"}},
          }},
+    // Every text of the window, the version and the address included, in one utterance with it.
     {"AboutSaysTheWindowAndItsButton",
      true,
      start
          + std::vector<Step> {
-             {"ctrl+a", {"About Tralumet 95 dialog", "OK push button"}},
+             {"ctrl+a",
+              {"About Tralumet 95 dialog Tralumet 95. A Metric / Standard conversion utility for "
+               "Windows 95. Version: 3.5.0. Written By: The Tralumet 95 developers. E-Mail: "
+               "tralumet95@example.org",
+               "OK push button"}},
              {"Return", {"Tralumet 95 frame", "Conversion Group"}},
          }},
     // Ctrl+Right to the end of the text has Orca ask for the word there. What Orca says of a
@@ -172,6 +185,19 @@ const Case cases[] = {
              {"alt+t", {"Conversion Type", "Inches to Centimeters"}},
              {"Tab", {"Input text"}},
              {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
+         }},
+    {"TheCalculatorSaysTheResultOnce", true, calculator, {"21"}},
+    // KP_Enter is Orca's where-am-I.
+    {"TheCalculatorSaysWhatCopyAndPasteDidAndItsErrors",
+     true,
+     calculator
+         + std::vector<Step> {
+             {"ctrl+c", {"Copied 21"}},
+             {"KP_Enter", {"Display", "21"}},
+             {"Escape", {}},
+             {"ctrl+v", {"Pasted 21"}},
+             {"type:/0", {"0"}},
+             {"Return", {"Cannot divide by zero"}},
          }},
 };
 

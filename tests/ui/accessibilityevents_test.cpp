@@ -2,7 +2,7 @@
 // The events assistive tools receive from the conversion panel. Run by with-a11y-bus.sh: Qt
 // delivers accessibility events only while a platform bridge has turned accessibility on.
 #include "support/mainwindowfixture.h"
-#include "ui/main/announcer.h"
+#include "ui/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QTest>

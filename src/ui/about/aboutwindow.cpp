@@ -8,6 +8,8 @@
 #include "ui/about/version.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QHash>
 #include <QLabel>
@@ -47,6 +49,41 @@ const QPalette& textColoured(const QPalette& natural, QRgb colour)
     return *palette;
 }
 
+// A text of the window as a reader meets it: a label that describes the window. A reader speaks
+// the labels of a dialog that no control names only when they are three words or more, which
+// leaves out the version and the address; tied to the window, they are read in its description,
+// all of them, when it opens.
+class DescribingLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit DescribingLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        if (!(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(widget()->window()), QAccessible::Labelled}};
+    }
+};
+
+QAccessibleInterface* describingLabelAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QLabel") || !object || !object->isWidgetType()
+        || !qobject_cast<AboutWindow*>(object->parent()))
+        return nullptr;
+    return new DescribingLabelAccessible(static_cast<QLabel*>(object));
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* mainWindow)
@@ -56,6 +93,8 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // Before the first label, which a reader may be told of as soon as it has its text.
+    QAccessible::installFactory(describingLabelAccessible);
     platform::askForFrameControls(
         this, platform::FrameControl::SystemMenu | platform::FrameControl::Close);
     setWindowTitle(tr("About Tralumet 95"));
@@ -93,6 +132,18 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     Label7 = makeLabel("Label7", tr("The Tralumet 95 developers"), 2220, 1800, 9.75);
     Label6 = makeLabel("Label6", tr("E-Mail:"), 150, 2100, 9.75);
     Label9 = makeLabel("Label9", QStringLiteral("tralumet95@example.org"), 2220, 2100, 9.75);
+    // The title, the first label, is the window's name already. One line, each text a sentence
+    // of it, as a reader speaks it with a pause after each.
+    const auto sentence = [](const QString& text) {
+        return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    };
+    const auto pair = [&](const QLabel* caption, const QLabel* value) {
+        return sentence(caption->text() + QLatin1Char(' ') + value->text());
+    };
+    setAccessibleDescription(QStringList {sentence(Label2->text()), sentence(Label3->text()),
+                                          pair(Label5, Label8), pair(Label4, Label7),
+                                          pair(Label6, Label9)}
+                                 .join(QLatin1Char(' ')));
 
     cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

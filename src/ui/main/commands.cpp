@@ -11,7 +11,7 @@
 #include "external/help.h"
 #include "pictures/pictureengine.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/main/announcer.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/main/inputbox.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/statusbar.h"

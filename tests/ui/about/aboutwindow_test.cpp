@@ -4,6 +4,7 @@
 #include "ui/about/version.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -77,6 +78,32 @@ TEST_F(AboutWindowTest, EnterAndEscCloseItFromTheOnlyControlThatTakesTheFocus)
         }
         QTest::keyClick(cmdOk, key);
         EXPECT_FALSE(about.isVisible());
+    }
+}
+
+// A reader speaks the description of a dialog when it opens, and the labels no control names only
+// when they are three words or more; every label is read there, tied to the window, the version
+// and the address too.
+TEST_F(AboutWindowTest, AReaderIsGivenEveryTextWhenTheWindowOpens)
+{
+    AboutWindow about(&mainWindow);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("About Tralumet 95"));
+    EXPECT_EQ(window->text(QAccessible::Description),
+              QStringLiteral("Tralumet 95. A Metric / Standard conversion utility for Windows 95. "
+                             "Version: %1. Written By: The Tralumet 95 developers. E-Mail: "
+                             "tralumet95@example.org.")
+                  .arg(QLatin1String(ProgramVersion)));
+    for (QLabel* label : about.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(read->text(QAccessible::Name), label->text());
+        const auto relations = read->relations(QAccessible::AllRelations);
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(relations.first().first, window);
     }
 }
 

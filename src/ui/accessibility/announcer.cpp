@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/announcer.h"
+#include "ui/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
