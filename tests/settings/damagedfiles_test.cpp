@@ -174,9 +174,11 @@ struct HostileCase
     std::function<void(const QString& file, const QByteArray& valid)> make;
     // Whether the content of the good file still loads.
     bool loads;
-    // What the exit leaves there: the thing as it was, the file rewritten with this run's entries
-    // (whatever else it held kept, as Qt does), or a small new file.
-    enum After { LeftAlone, Rewritten, New } after;
+    // What the exit leaves there: the thing as it was, or the file rewritten with this run's
+    // entries (whatever else it held kept, as Qt does).
+    enum After { LeftAlone, Rewritten } after;
+    // The reason the save gives on standard error, where it is not saved.
+    const char* reason = nullptr;
 };
 
 const HostileCase hostileCases[] = {
@@ -214,17 +216,30 @@ const HostileCase hostileCases[] = {
          ::mkfifo(QFile::encodeName(file).constData(), 0600);
      },
      false, HostileCase::LeftAlone},
-    {"100 MB large",
+    // Someone else's entries beyond what the program reads: a new file would lose them.
+    {"2 MB of others' entries",
+     [](const QString& file, const QByteArray& valid) {
+         QByteArray bytes = valid + "\n[Other]\n";
+         for (int i = 0; bytes.size() < 2 * 1024 * 1024; ++i)
+             bytes += "entry" + QByteArray::number(i) + '=' + QByteArray(100, 'x') + '\n';
+         writeFile(file, bytes);
+     },
+     false, HostileCase::LeftAlone, "larger than 1 MiB, left as it is"},
+    {"a sparse file of 100 GB",
      [](const QString& file, const QByteArray& valid) {
          writeFile(file, valid);
-         QFile big(file);
-         ASSERT_TRUE(big.open(QIODevice::Append));
-         const QByteArray comment = "; " + QByteArray(1021, 'x') + '\n';
-         for (int i = 0; i < 100 * 1024; ++i)
-             big.write(comment);
+         ASSERT_TRUE(QFile::resize(file, qint64(100) * 1024 * 1024 * 1024));
      },
-     false, HostileCase::New},
+     false, HostileCase::LeftAlone, "larger than 1 MiB, left as it is"},
 };
+
+// What a run said on standard error while `body` ran.
+std::string stderrOf(const std::function<void()>& body)
+{
+    testing::internal::CaptureStderr();
+    body();
+    return testing::internal::GetCapturedStderr();
+}
 
 TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne)
 {
@@ -235,7 +250,7 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
         QDir(settingsFile()).removeRecursively();
         c.make(settingsFile(), valid);
         const QFileInfo before(settingsFile());
-        {
+        const std::string said = stderrOf([&] {
             ProgramRun run(folder());
             EXPECT_EQ(describe(run.state.settings),
                       describe(c.loads ? changed() : defaultSettings()));
@@ -246,6 +261,13 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
             run.state.settings.ShowTime = False;
             run.state.settings.UserAppPath = QStringLiteral("/opt/bin/kcalc");
             run.window.close();
+        });
+        if (c.reason) {
+            EXPECT_EQ(
+                said,
+                "Tralumet 95: the settings were not saved: "
+                    + QFile::encodeName(QFileInfo(settingsFile()).canonicalFilePath()).toStdString()
+                    + ": " + c.reason + "\n");
         }
         if (c.after != HostileCase::LeftAlone) {
             QSettings written(settingsFile(), QSettings::IniFormat);
@@ -253,9 +275,6 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
             const Settings reloaded = loadFromDisk();
             EXPECT_EQ(reloaded.ShowTime, False);
             EXPECT_EQ(reloaded.UserAppPath, QStringLiteral("/opt/bin/kcalc"));
-            if (c.after == HostileCase::New) {
-                EXPECT_LT(QFileInfo(settingsFile()).size(), 1024);
-            }
         } else {
             // Left as it was: never written through, never replaced.
             const QFileInfo after(settingsFile());
@@ -277,20 +296,24 @@ TEST_F(DamagedFiles, HostileProfilesGiveTheStandardLayoutAndTheExitWritesAGoodOn
         QDir(profileFile()).removeRecursively();
         c.make(profileFile(), valid);
         const QFileInfo before(profileFile());
-        {
+        const std::string said = stderrOf([&] {
             ProgramRun run(folder());
             EXPECT_EQ(describe(run.state.settings), describe(defaultSettings()));
             EXPECT_TRUE(run.state.layoutRemembered);
             EXPECT_EQ(run.state.OldLayout, c.loads ? 0 : 1);
             run.window.close();
+        });
+        if (c.reason) {
+            EXPECT_EQ(
+                said,
+                "Tralumet 95: the calculator layout was not saved: "
+                    + QFile::encodeName(QFileInfo(profileFile()).canonicalFilePath()).toStdString()
+                    + ": " + c.reason + "\n");
         }
         if (c.after != HostileCase::LeftAlone) {
             EXPECT_EQ(
                 platform::IniProfile(profileFile()).getProfileString("SciCalc", "layout", "", 2),
                 QString::number(c.loads ? 0 : 1));
-            if (c.after == HostileCase::New) {
-                EXPECT_LT(QFileInfo(profileFile()).size(), 1024);
-            }
         } else {
             const QFileInfo after(profileFile());
             EXPECT_EQ(after.isSymLink(), before.isSymLink());
@@ -303,7 +326,8 @@ TEST_F(DamagedFiles, HostileProfilesGiveTheStandardLayoutAndTheExitWritesAGoodOn
 }
 
 // A file the program wrote is always one it reads: what it writes back stays within the size it
-// accepts, however close to it the file it found was.
+// accepts, however close to it the file it found was, and one that would outgrow it is left as
+// it was rather than stripped of the entries of others.
 TEST_F(DamagedFiles, AFileNearTheSizeBoundIsWrittenBackSoThatItLoads)
 {
     const QByteArray valid = validSettingsFile();
@@ -327,6 +351,10 @@ TEST_F(DamagedFiles, AFileNearTheSizeBoundIsWrittenBackSoThatItLoads)
          valid + "\n[Junk]\nvalue=" + QByteArray(platform::MaxIniFileSize - valid.size() - 40, 'x')
              + "\n",
          QStringLiteral("/opt/bin/kcalc --with-a-longer-path"), true},
+        {"a file just within the bound, our entries taking it beyond",
+         valid + "\n[Junk]\nvalue=" + QByteArray(platform::MaxIniFileSize - valid.size() - 40, 'x')
+             + "\n",
+         QStringLiteral("/opt/bin/kcalc ") + QString(100, 'p'), false},
         {"our own entries beyond the bound", valid, QString(platform::MaxIniFileSize, 'p'), false},
     };
     for (const auto& c : cases) {

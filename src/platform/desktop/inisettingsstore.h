@@ -16,7 +16,7 @@ QString userConfigFolder();
 // The settings store as INI files, one per application, in `folder`:
 // <folder>/<application>.ini with one [section] per section. A file that is not a regular file,
 // cannot be read, or is far too large to be ours, is a failed store: it reads as a failure and is
-// never read; writes to a file too large replace it at flush, writes to anything else are lost.
+// never read; writes to it are lost, the file left as it is and the reason said at flush.
 // The file is read once, at the first read, and written once per flush.
 class IniSettingsStore : public SettingsStore
 {

@@ -190,8 +190,10 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
     switch (file.state) {
     case IniFileState::Missing:
     case IniFileState::Usable:
-    case IniFileState::TooLarge:
         break;
+    // Too large to be ours alone: someone else's entries, which a new file would lose.
+    case IniFileState::TooLarge:
+        return failed(QCoreApplication::translate("IniFile", "larger than 1 MiB, left as it is"));
     case IniFileState::NotAFile:
         return failed(QCoreApplication::translate("IniFile", "not a regular file"));
     case IniFileState::Unreadable:
@@ -210,30 +212,19 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
         meant.setValue(entry.section, entry.key, entry.text);
         ours.insert(entry.section + QLatin1Char('/') + entry.key, entry.text);
     }
-    const auto readsBack = [&ours](const QByteArray& bytes, const auto& expected) {
-        if (bytes.size() > MaxIniFileSize)
-            return false;
-        const auto written = IniDocument::parse(bytes).entries();
-        for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
-            if (written.value(it.key()) != it.value())
-                return false;
-        }
-        return written == expected;
-    };
-    QByteArray bytes = meant.toBytes();
-    if (file.state == IniFileState::TooLarge || bytes.size() > MaxIniFileSize) {
-        // Ours alone: the file was too large to be ours, or would become so.
-        IniDocument alone;
-        for (const IniEntry& entry : entries)
-            alone.setValue(entry.section, entry.key, entry.text);
-        bytes = alone.toBytes();
-        if (!readsBack(bytes, alone.entries()))
-            return failed(QCoreApplication::translate(
-                "IniFile", "the new text would not read back as written"));
-    } else if (!readsBack(bytes, meant.entries())) {
+    const QByteArray bytes = meant.toBytes();
+    // A file written here is always one that reads, so one that would outgrow the bound is left
+    // as it was rather than cut down to ours.
+    if (bytes.size() > MaxIniFileSize)
+        return failed(
+            QCoreApplication::translate("IniFile", "would grow beyond 1 MiB, left as it is"));
+    const auto written = IniDocument::parse(bytes).entries();
+    bool readsBack = written == meant.entries();
+    for (auto it = ours.cbegin(); readsBack && it != ours.cend(); ++it)
+        readsBack = written.value(it.key()) == it.value();
+    if (!readsBack)
         return failed(
             QCoreApplication::translate("IniFile", "the new text would not read back as written"));
-    }
     removeLeftoverNewFiles(target);
     const QString error = writeFileAtomically(target, bytes);
     if (!error.isEmpty())

@@ -52,8 +52,8 @@ struct IniWrite
 // names is written, made when it does not exist yet. The file is replaced in one step, and only
 // by a new one that was written and flushed whole and reads back as meant, every entry of it; a
 // file that could not be read, or whose writer still holds its lock after IniLockWait, is left
-// alone. A file too large to read is replaced by one with `entries` alone, as is one that would
-// outgrow the bound with them: a file written here is always one that reads.
+// alone. So is a file too large to read, and one that would outgrow the bound with `entries`:
+// what else it holds is not ours to drop, and a file written here is always one that reads.
 IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries);
 
 } // namespace platform
