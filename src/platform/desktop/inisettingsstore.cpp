@@ -5,17 +5,46 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <mutex>
+#include <pwd.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+// The user's home folder. A relative HOME would be taken from the current folder, which the
+// program makes its own, and the settings would land beside the program: it is ignored for the
+// home the password database gives, and the user is told so once.
+QString userHome()
+{
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home);
+    QString fallback = QDir::rootPath();
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        fallback = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    static std::once_flag said;
+    std::call_once(said, [&] {
+        std::fprintf(stderr,
+                     "Tralumet 95: HOME is not an absolute path (\"%s\"); the settings are kept "
+                     "under %s\n",
+                     qPrintable(home), qPrintable(fallback));
+        std::fflush(stderr);
+    });
+    return fallback;
+}
+
+} // namespace
+
 QString userConfigFolder()
 {
     // As the XDG rules have it, a relative XDG_CONFIG_HOME is ignored; Qt would take it from
-    // the current folder, which the program makes its own.
+    // the current folder, as it would a relative HOME.
     QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
     if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+        base = QDir::cleanPath(userHome() + QStringLiteral("/.config"));
     return base + QStringLiteral("/Tralumet 95");
 }
 

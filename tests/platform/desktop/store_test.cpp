@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -39,6 +41,54 @@ void writeFile(const QString& name, const QByteArray& bytes)
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
     file.write(bytes);
+}
+
+// Where the settings go for each HOME, with XDG_CONFIG_HOME unset, and what is said about it on
+// standard error; each case in a process of its own, since the reason is said once per run.
+TEST(UserConfigFolder, ARelativeHomeIsIgnoredForThePasswordDatabasesAndTheReasonSaidOnce)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const QString databaseHome = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    const QString fromDatabase = QDir::cleanPath(databaseHome + "/.config") + "/Tralumet 95";
+    const struct
+    {
+        const char* home;
+        QString folder;
+        QString said;
+    } cases[] = {
+        {"/srv/home/ann", "/srv/home/ann/.config/Tralumet 95", ""},
+        {"home", fromDatabase,
+         "Tralumet 95: HOME is not an absolute path (\"home\"); the settings are kept under "
+             + databaseHome + "\n"},
+        {"./x/../y", fromDatabase,
+         "Tralumet 95: HOME is not an absolute path (\"./x/../y\"); the settings are kept under "
+             + databaseHome + "\n"},
+        {"", fromDatabase,
+         "Tralumet 95: HOME is not an absolute path (\"\"); the settings are kept under "
+             + databaseHome + "\n"},
+    };
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QTemporaryDir dir;
+    const QString saidFile = dir.filePath("stderr");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        qputenv("HOME", c.home);
+        const std::optional<bool> same = runBounded([&] {
+            const int said = ::open(QFile::encodeName(saidFile).constData(),
+                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(said, STDERR_FILENO);
+            return platform::userConfigFolder() == c.folder
+                && platform::userConfigFolder() == c.folder;
+        });
+        EXPECT_EQ(same, std::optional<bool>(true));
+        EXPECT_EQ(QString::fromLocal8Bit(readFile(saidFile)), c.said);
+    }
+    qputenv("HOME", savedHome);
+    if (!savedConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST(IniSettingsStore, ReadsWithDefaultsAndKeepsEmptyTexts)
