@@ -48,8 +48,11 @@ private:
     enum class Outcome { Text, Refused, Silent };
 
     xcb_window_t newWindow();
-    void forgetSilentOwner();
+    void markSilent(xcb_window_t window, xcb_window_t owner);
+    // `ownerGone`: its window is destroyed, and its id may already be another's.
+    void forgetSilentOwner(bool ownerGone);
     bool isLateWordFromSilentOwner(const xcb_generic_event_t& event) const;
+    bool isEndOfSilentOwner(const xcb_generic_event_t& event) const;
     // The next event, noting a late answer from a silent owner on the way; null at the deadline.
     XcbPointer<xcb_generic_event_t> nextEvent(const QDeadlineTimer& deadline);
     Outcome convert(xcb_window_t owner, xcb_atom_t target, const QDeadlineTimer& answer,
@@ -122,12 +125,39 @@ xcb_window_t XcbReader::newWindow()
     return window;
 }
 
-void XcbReader::forgetSilentOwner()
+void XcbReader::markSilent(xcb_window_t window, xcb_window_t owner)
 {
-    if (m_silentWindow != XCB_NONE)
-        xcb_destroy_window(m_connection, m_silentWindow);
+    m_silentWindow = window;
+    m_silentOwner = owner;
+    // The X server gives a destroyed window's id to the next client that makes one, very likely
+    // the next owner of the clipboard: the owner's end is what tells it from its heir. A window
+    // already gone answers with an error, which tells the same.
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, owner, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(m_connection);
+}
+
+void XcbReader::forgetSilentOwner(bool ownerGone)
+{
+    if (m_silentWindow == XCB_NONE)
+        return;
+    xcb_destroy_window(m_connection, m_silentWindow);
+    if (!ownerGone) {
+        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        xcb_change_window_attributes(m_connection, m_silentOwner, XCB_CW_EVENT_MASK, &none);
+    }
     m_silentWindow = XCB_NONE;
     m_silentOwner = XCB_NONE;
+}
+
+bool XcbReader::isEndOfSilentOwner(const xcb_generic_event_t& event) const
+{
+    if (event.response_type == 0) {
+        const auto& error = reinterpret_cast<const xcb_generic_error_t&>(event);
+        return error.error_code == XCB_WINDOW && error.resource_id == m_silentOwner;
+    }
+    return (event.response_type & 0x7f) == XCB_DESTROY_NOTIFY
+        && reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == m_silentOwner;
 }
 
 bool XcbReader::isLateWordFromSilentOwner(const xcb_generic_event_t& event) const
@@ -153,7 +183,11 @@ XcbPointer<xcb_generic_event_t> XcbReader::nextEvent(const QDeadlineTimer& deadl
             // The silent owner has come back to life, with its answer or the next piece of its
             // text: the next read asks it again.
             if (m_silentWindow != XCB_NONE && isLateWordFromSilentOwner(*event)) {
-                forgetSilentOwner();
+                forgetSilentOwner(false);
+                continue;
+            }
+            if (m_silentWindow != XCB_NONE && isEndOfSilentOwner(*event)) {
+                forgetSilentOwner(true);
                 continue;
             }
             return event;
@@ -171,18 +205,17 @@ XcbPointer<xcb_generic_event_t> XcbReader::nextEvent(const QDeadlineTimer& deadl
 
 std::optional<QString> XcbReader::read()
 {
-    // Whatever came in since the last read, a late answer from a silent owner among it.
-    while (nextEvent(QDeadlineTimer(0))) { }
-
     XcbPointer<xcb_get_selection_owner_reply_t> ownerReply(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
     if (!ownerReply)
         return std::nullopt;
+    // Whatever came in up to the answer, a late word or the end of a silent owner among it.
+    while (nextEvent(QDeadlineTimer(0))) { }
     const xcb_window_t owner = ownerReply->owner;
     if (m_silentWindow != XCB_NONE) {
         if (owner == m_silentOwner)
             return std::nullopt;
-        forgetSilentOwner();
+        forgetSilentOwner(false);
     }
     if (owner == XCB_NONE)
         return std::nullopt;
@@ -214,8 +247,7 @@ XcbReader::Outcome XcbReader::convert(xcb_window_t owner, xcb_atom_t target,
         XcbPointer<xcb_generic_event_t> event = nextEvent(std::min(answer, whole));
         if (!event) {
             // Kept, so that its late answer tells us the owner is listening again.
-            m_silentWindow = window;
-            m_silentOwner = owner;
+            markSilent(window, owner);
             return Outcome::Silent;
         }
         if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
@@ -230,8 +262,7 @@ XcbReader::Outcome XcbReader::convert(xcb_window_t owner, xcb_atom_t target,
         // A transfer that fails or stalls half-way gives no text, and its owner is taken to be
         // silent: one wait, not one at every read.
         if (!takeProperty(window, whole, &data, &type)) {
-            m_silentWindow = window;
-            m_silentOwner = owner;
+            markSilent(window, owner);
             return Outcome::Silent;
         }
         xcb_destroy_window(m_connection, window);

@@ -377,6 +377,24 @@ TEST_F(ClipboardOwnedElsewhere, AProgramTakingTheClipboardFromASilentOwnerIsRead
     }
 }
 
+// The X server gives the window id of an owner that ended to the next client's first window: the
+// next owner, though it has the silent one's id, is asked and read.
+TEST_F(ClipboardOwnedElsewhere, AnOwnerWithTheIdOfASilentOneThatEndedIsRead)
+{
+    for (const char* way : SilentWays) {
+        SCOPED_TRACE(silentOwnerName(way));
+        ASSERT_NO_FATAL_FAILURE(takeSilentlyFromAFreshProbe(QStringLiteral("1"), way));
+        EXPECT_FALSE(probe->has().has);
+        const xcb_window_t silentWindow = clipboardOwner();
+        stop(silent);
+        ASSERT_TRUE(QTest::qWaitFor([] { return clipboardOwner() == XCB_NONE; }, answerLimitMs));
+        ASSERT_NO_FATAL_FAILURE(takeAs({"--late", "0", "42.5"}));
+        EXPECT_EQ(clipboardOwner(), silentWindow) << "the server gave the new owner another id";
+        EXPECT_EQ(probe->text().text, QStringLiteral("42.5"));
+        EXPECT_TRUE(probe->has().has);
+    }
+}
+
 TEST_F(ClipboardOwnedElsewhere, TextOfACooperatingOwnerIsReadWhole)
 {
     struct Case
