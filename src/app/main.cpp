@@ -3,6 +3,7 @@
 #include "app/screenreaderswitch.h"
 #include "app/sessionsignals.h"
 #include "commandline/commandline.h"
+#include "commandline/startenvironment.h"
 #include "i18n/translations.h"
 #include "pictures/applicationstyle.h"
 #include "platform/desktop/instanceguard.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = commandline::answer(argc, argv, about, &conversion))
         return *status;
 
+    commandline::prepareEnvironment(argc, argv);
     preferX11OnWayland();
     // On X11 Qt draws a window through memory it shares with the server, and before each repaint
     // it waits for the server to have read the last one: a round trip, which wakes the program

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calculatorwindow.h"
 #include "commandline/commandline.h"
+#include "commandline/startenvironment.h"
 #include "i18n/translations.h"
 #include "pictures/applicationstyle.h"
 #include "platform/desktop/iniprofile.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = commandline::answer(argc, argv, about))
         return *status;
 
+    commandline::prepareEnvironment(argc, argv);
     QApplication app(argc, argv);
     accessibility::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new ApplicationStyle);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/commandline.h"
+#include "commandline/qtoptions.h"
 #include "i18n/translations.h"
 
 #include <QCommandLineParser>
@@ -9,44 +10,6 @@
 #include <vector>
 
 namespace commandline {
-
-namespace {
-
-// The options Qt 6 itself takes from the command line when the application object is made
-// (QCoreApplication, QGuiApplication, QApplication, and the X11 platform), and whether a value
-// follows each. The parser must know them because it runs before Qt has taken them out.
-struct QtOption
-{
-    const char* name;
-    bool takesValue;
-};
-
-constexpr QtOption qtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"geometry", true},
-    {"qwindowtitle", true},
-    {"title", true},
-    {"qwindowicon", true},
-    {"icon", true},
-    {"reverse", false},
-    {"session", true},
-    {"testability", false},
-    {"style", true},
-    {"stylesheet", true},
-    {"widgetcount", false},
-    {"qmljsdebugger", true},
-    {"display", true},
-    {"name", true},
-    {"visual", true},
-    {"nograb", false},
-    {"dograb", false},
-};
-
-} // namespace
 
 std::optional<int> answer(int argc, char* argv[], const About& about, QString* conversion)
 {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+namespace commandline {
+
+// The largest QT_SCALE_FACTOR a program takes. Beyond it a window of ours would need gigabytes
+// of pixels and minutes to draw: the program is not usable there, only stuck.
+inline constexpr double MaxScaleFactor = 8;
+
+// The X display Qt's own option names ("-display :1", also "--display :1"), read as Qt reads
+// its options from the command line; the last one given counts.
+std::optional<QByteArray> displayOption(int argc, char* argv[]);
+
+// Prepares the environment before the application object reads it: the display the command
+// line names becomes DISPLAY, so that the program's own X connection and every program it starts
+// are on the display its windows are on; a QT_SCALE_FACTOR that is no number from above 0 up to
+// MaxScaleFactor is set aside, and said so on standard error.
+void prepareEnvironment(int argc, char* argv[]);
+
+} // namespace commandline
