@@ -47,6 +47,23 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Makes `folder` and those above it that are missing, and finds it writable; else the folder
+// that failed, and why.
+QString makeFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? path : path.left(end);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return problemWith(QFile::decodeName(part), systemError(errno));
+        if (end < 0)
+            break;
+    }
+    if (::access(path.constData(), W_OK) != 0)
+        return problemWith(folder, systemError(errno));
+    return QString();
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target` once every byte is
 // written and flushed. On any error the new file is removed, `target` stays as it was, and the
 // error is given.
@@ -137,12 +154,14 @@ IniFile readIniFile(const QString& fileName)
         file.state = errno == ENOENT            ? IniFileState::Missing
             : errno == ENXIO || errno == EISDIR ? IniFileState::NotAFile
                                                 : IniFileState::Unreadable;
+        file.error = errno;
         return file;
     }
     struct stat info = {};
     QByteArray bytes;
     if (::fstat(fd, &info) != 0) {
         file.state = IniFileState::Unreadable;
+        file.error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         file.state = IniFileState::NotAFile;
     } else if (info.st_size > MaxIniFileSize) {
@@ -156,8 +175,10 @@ IniFile readIniFile(const QString& fileName)
             const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0)
+            if (n < 0) {
                 file.state = IniFileState::Unreadable;
+                file.error = errno;
+            }
             if (n <= 0)
                 break;
             got += n;
@@ -181,6 +202,12 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
         return IniWrite {false, problemWith(target, reason)};
     };
 
+    // A folder that cannot be made or written to is named itself, rather than the lock that
+    // could then not be made in it.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (const QString problem = makeFolder(folder); !problem.isEmpty())
+        return {false, problem};
+
     // Held from the read to the rename, so that a write by another process in between is not lost.
     FileLock lock(target + QStringLiteral(".lock"));
     if (lock.lock(IniLockWait) != FileLock::Result::Locked)
@@ -197,7 +224,8 @@ IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries)
     case IniFileState::NotAFile:
         return failed(QCoreApplication::translate("IniFile", "not a regular file"));
     case IniFileState::Unreadable:
-        return failed(QCoreApplication::translate("IniFile", "cannot be read"));
+        return failed(file.error ? systemError(file.error)
+                                 : QCoreApplication::translate("IniFile", "cannot be read"));
     }
     // A file made read-only stays as it is, though its folder would let us replace it.
     if (file.state != IniFileState::Missing

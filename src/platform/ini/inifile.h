@@ -27,6 +27,8 @@ constexpr std::chrono::milliseconds IniLockWait {1000};
 struct IniFile
 {
     IniFileState state = IniFileState::Missing;
+    // Why an unreadable file could not be read (errno), where the system said.
+    int error = 0;
     // Empty unless the file is usable.
     IniDocument document;
 };
@@ -52,8 +54,9 @@ struct IniWrite
 // names is written, made when it does not exist yet. The file is replaced in one step, and only
 // by a new one that was written and flushed whole and reads back as meant, every entry of it; a
 // file that could not be read, or whose writer still holds its lock after IniLockWait, is left
-// alone. So is a file too large to read, and one that would outgrow the bound with `entries`:
-// what else it holds is not ours to drop, and a file written here is always one that reads.
+// alone, as is the folder when it is not there and cannot be made. So is a file too large to read,
+// and one that would outgrow the bound with `entries`: what else it holds is not ours to drop, and
+// a file written here is always one that reads.
 IniWrite updateIniFile(const QString& fileName, const QList<IniEntry>& entries);
 
 } // namespace platform

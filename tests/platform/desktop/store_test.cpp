@@ -5,6 +5,7 @@
 #include "platform/ini/inidocument.h"
 #include "platform/ini/inifile.h"
 #include "support/bounded.h"
+#include "support/printers.h"
 #include "support/smalltmpfs.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -428,6 +430,7 @@ qint64 endedProcessId()
 
 // One lock file held for the test's run, as another process writing that moment holds it.
 platform::FileLock* heldLock = nullptr;
+SmallTmpfs* readOnly = nullptr;
 
 const LockCase lockCases[] = {
     {"an empty lock left by a kill",
@@ -553,47 +556,92 @@ TEST(LockFiles, AWriteThatCannotBeMadeSaysWhy)
     struct Case
     {
         const char* name;
-        // Makes the case for the file at `file`; false when it cannot be made here.
-        std::function<bool(const QString& file)> make;
-        const char* named; // the end of the path named
+        // The file written, below the test's folder.
+        const char* file;
+        // Makes the case in `folder`; false when it cannot be made here.
+        std::function<bool(const QString& folder)> make;
+        const char* named; // what the message names, below the test's folder
         const char* reason;
     };
     const Case cases[] = {
-        {"a lock held by another writer",
-         [](const QString& file) {
-             heldLock = new platform::FileLock(file + QStringLiteral(".lock"));
+        {"a lock held by another writer", "/x.ini",
+         [](const QString& folder) {
+             heldLock = new platform::FileLock(folder + QStringLiteral("/x.ini.lock"));
              return heldLock->tryLock() == platform::FileLock::Result::Locked;
          },
-         ".ini.lock", "held by another process"},
-        {"a directory in the file's place", [](const QString& file) { return QDir().mkpath(file); },
-         ".ini", "not a regular file"},
-        {"a file made read-only",
-         [](const QString& file) {
-             writeFile(file, "[a]\nb=c\n");
-             return QFile::setPermissions(file, QFile::ReadOwner) && ::geteuid() != 0;
+         "/x.ini.lock", "held by another process"},
+        {"a directory in the file's place", "/x.ini",
+         [](const QString& folder) { return QDir().mkpath(folder + "/x.ini"); }, "/x.ini",
+         "not a regular file"},
+        {"a file made read-only", "/x.ini",
+         [](const QString& folder) {
+             writeFile(folder + "/x.ini", "[a]\nb=c\n");
+             return QFile::setPermissions(folder + "/x.ini", QFile::ReadOwner) && ::geteuid() != 0;
          },
-         ".ini", "Permission denied"},
-        {"links that go round in a circle",
-         [](const QString& file) {
-             return QFile::link(file + QStringLiteral(".other"), file)
-                 && QFile::link(file, file + QStringLiteral(".other"));
+         "/x.ini", "Permission denied"},
+        {"links that go round in a circle", "/x.ini",
+         [](const QString& folder) {
+             return QFile::link(folder + "/x.other", folder + "/x.ini")
+                 && QFile::link(folder + "/x.ini", folder + "/x.other");
          },
-         ".ini", "Too many levels of symbolic links"},
+         "/x.ini", "Too many levels of symbolic links"},
+        // A read-only home: the folder is what cannot be written, not the lock.
+        {"a read-only folder", "/x.ini",
+         [](const QString& folder) {
+             readOnly = new SmallTmpfs(folder);
+             return readOnly->mounted && readOnly->remountReadOnly();
+         },
+         "", "Read-only file system"},
+        {"a folder to make in a read-only one", "/.config/Tralumet 95/x.ini",
+         [](const QString& folder) {
+             readOnly = new SmallTmpfs(folder);
+             return readOnly->mounted && readOnly->remountReadOnly();
+         },
+         "/.config", "Read-only file system"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("x.ini"));
-        if (!c.make(file))
+        if (!c.make(dir.path())) {
+            delete std::exchange(readOnly, nullptr);
             continue;
-        const platform::IniWrite write = platform::updateIniFile(file, {{"a", "b", "d"}});
+        }
+        const platform::IniWrite write
+            = platform::updateIniFile(dir.path() + c.file, {{"a", "b", "d"}});
         delete std::exchange(heldLock, nullptr);
+        delete std::exchange(readOnly, nullptr);
         EXPECT_FALSE(write.written);
-        EXPECT_TRUE(write.problem.startsWith(dir.path())) << write.problem.toStdString();
-        EXPECT_TRUE(write.problem.contains(QLatin1String(c.named) + QStringLiteral(": ")))
-            << write.problem.toStdString();
-        EXPECT_TRUE(write.problem.endsWith(QLatin1String(c.reason))) << write.problem.toStdString();
+        EXPECT_EQ(write.problem, dir.path() + c.named + ": " + c.reason);
     }
+}
+
+// Out of descriptors between the lock and the read: the reason is the system's, not a file that
+// "cannot be read". In a process of its own, whose descriptors it may use up.
+TEST(LockFiles, AWriteOutOfDescriptorsSaysSo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.ini"));
+    writeFile(file, "[a]\nb=c\n");
+    const QString said = dir.filePath(QStringLiteral("said"));
+    const std::optional<bool> written = runBounded([&] {
+        // Every descriptor taken but one, which the lock takes.
+        const rlimit few {256, 256};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.push_back(fd);
+        if (taken.empty())
+            return false;
+        ::close(taken.back());
+        const platform::IniWrite write = platform::updateIniFile(file, {{"a", "b", "d"}});
+        for (int fd : taken)
+            ::close(fd);
+        writeFile(said, write.problem.toUtf8());
+        return write.written;
+    });
+    EXPECT_EQ(written, std::optional<bool>(false));
+    EXPECT_EQ(QString::fromUtf8(readFile(said)), file + ": Too many open files");
+    EXPECT_EQ(readFile(file), "[a]\nb=c\n");
 }
 
 } // namespace
