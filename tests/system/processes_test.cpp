@@ -614,14 +614,15 @@ TEST_P(Beside, TheProgramStartsAndEndsWithoutWaiting)
     EXPECT_FALSE(seen.contains(alreadyRunning)) << seen.toStdString();
 
     const QByteArray after = readSettings();
+    // The file, its lock or the folder they are in.
     const QByteArray notSaved
-        = "Tralumet 95: the settings were not saved: " + QFile::encodeName(settingsFile());
+        = "Tralumet 95: the settings were not saved: " + QFile::encodeName(configFolder());
     if (c.saves) {
         EXPECT_TRUE(after.contains("Tool%20Bar%20Position=")) << after.toStdString();
         EXPECT_FALSE(seen.contains("not saved")) << seen.toStdString();
     } else {
         EXPECT_EQ(after, before);
-        // Never in silence: the file (or its lock) and the reason.
+        // Never in silence: what could not be written, and the reason.
         const qsizetype line = seen.indexOf(notSaved);
         ASSERT_GE(line, 0) << seen.toStdString();
         const QByteArray said = seen.mid(line, seen.indexOf('\n', line) - line);

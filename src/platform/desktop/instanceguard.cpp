@@ -40,27 +40,44 @@ bool socketAddress(const QString& path, sockaddr_un& address)
     return true;
 }
 
-// Sends the request to a listening first instance and waits until `deadline` for its answer;
-// false when nobody listens there, or when its queue of connections is full (a first instance
-// that is stopped or busy). Connecting never waits: the caller bounds the attempts.
-bool sendRequest(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline)
+enum class Sent { Answered, NotTaken, Unanswered };
+
+// Sends the request to a listening first instance and waits until `deadline` for its answer,
+// or for it to close the connection, as an older first instance does instead. NotTaken when
+// nobody listens there, or when its queue of connections is full; Unanswered when the request
+// went into the queue of a first instance that is stopped or too busy to read it. Connecting
+// never waits: the caller bounds the attempts.
+Sent sendRequest(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline)
 {
     sockaddr_un address;
     if (!socketAddress(path, address))
-        return false;
+        return Sent::NotTaken;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return Sent::NotTaken;
     const bool sent
         = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
         && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
-    if (sent) {
-        // The answer, or the first instance closing the connection, or the deadline.
+    Sent result = sent ? Sent::Unanswered : Sent::NotTaken;
+    while (result == Sent::Unanswered) {
         pollfd answer {fd, POLLIN, 0};
-        while (::poll(&answer, 1, int(deadline.remainingTime())) < 0 && errno == EINTR) { }
+        const int ready = ::poll(&answer, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[64];
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        // The answer is the only thing a first instance sends; anything, or its closing, will do.
+        if (got >= 0)
+            result = Sent::Answered;
+        else
+            break;
     }
     ::close(fd);
-    return sent;
+    return result;
 }
 
 // A folder for the lock and the socket must be this user's alone: in a folder others may write
@@ -83,8 +100,13 @@ QString privateFolderProblem(const QString& folder)
 
 QString userRuntimeFolder()
 {
-    // Qt falls back to a folder of its own when XDG_RUNTIME_DIR is unset, and gives an empty path
-    // when that one belongs to someone else.
+    // The folder the session names is the one to check, and to refuse when it is not private;
+    // Qt would quietly take a folder of its own in /tmp instead. Only without one (or with a
+    // relative path, which the XDG rules ignore) does Qt's fallback stand in, which gives an
+    // empty path when that folder belongs to someone else.
+    const QString named = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(named))
+        return named;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return privateFolderProblem(folder).isEmpty() ? folder : QString();
 }
@@ -112,6 +134,12 @@ InstanceGuard::Start InstanceGuard::acquire()
     m_problem = privateFolderProblem(m_folder);
     if (!m_problem.isEmpty())
         return Start::Unguarded;
+    // Before the lock: a first instance that could not listen would leave every later start
+    // waiting for an answer that cannot come.
+    if (sockaddr_un address; !socketAddress(m_socketName, address)) {
+        m_problem = QStringLiteral("%1: too long a path for a socket").arg(m_socketName);
+        return Start::Unguarded;
+    }
     switch (m_lock.tryLock()) {
     case FileLock::Result::Busy:
         return Start::AlreadyRunning;
@@ -146,8 +174,14 @@ bool InstanceGuard::activateFirstInstance(const QByteArray& token, int timeoutMs
     // The first instance may have taken the lock a moment ago and not be listening yet.
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        if (sendRequest(m_socketName, request, deadline))
+        switch (sendRequest(m_socketName, request, deadline)) {
+        case Sent::Answered:
             return true;
+        case Sent::Unanswered:
+            return false;
+        case Sent::NotTaken:
+            break;
+        }
         QThread::msleep(20);
     } while (!deadline.hasExpired());
     return false;

@@ -11,8 +11,9 @@ class QSocketNotifier;
 
 namespace platform {
 
-// The per-user folder for the lock and the socket: $XDG_RUNTIME_DIR, or Qt's private fallback;
-// empty when neither is a folder of this user's alone.
+// The per-user folder for the lock and the socket: $XDG_RUNTIME_DIR, private or not (the guard
+// refuses it then), or without it Qt's private fallback; empty when that one is not this user's
+// alone.
 QString userRuntimeFolder();
 
 // Lets one instance of the program run per user. The first instance holds a lock on a file and

@@ -138,9 +138,12 @@ TEST_F(InstanceGuardTest, ALockFileNobodyHoldsIsTakenAtOnce)
         QSignalSpy raised(&guard, &platform::InstanceGuard::activationRequested);
         platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
         EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
-        // The first answers from its event loop, which runs only after the wait.
-        EXPECT_TRUE(later.activateFirstInstance({}, 200));
+        // The first answers from its event loop, which runs here while the later one waits.
+        std::atomic<bool> answered = false;
+        std::thread asking([&] { answered = later.activateFirstInstance({}, 5000); });
         EXPECT_TRUE(raised.wait(5000));
+        asking.join();
+        EXPECT_TRUE(answered);
     }
 }
 
@@ -260,6 +263,57 @@ TEST_F(InstanceGuardTest, WhereTheGuardCannotWorkItSaysSoAndNeverUsesAnotherFold
     }
     EXPECT_EQ(QFile::exists(QStringLiteral("/tralumet95.lock")), rootExisted);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tralumet95.socket")));
+}
+
+// The session's runtime folder is checked and refused as it is, never swapped for another.
+TEST_F(InstanceGuardTest, ARuntimeFolderNamedThatIsNotTheUsersAloneIsRefusedByName)
+{
+    const QString open = runtime.path() + QStringLiteral("/open");
+    const QString file = runtime.path() + QStringLiteral("/file");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    QFile(file).open(QIODevice::WriteOnly);
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    for (const QString& folder : {open, file}) {
+        SCOPED_TRACE(folder.toStdString());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        EXPECT_EQ(platform::userRuntimeFolder(), folder);
+        platform::InstanceGuard guard;
+        EXPECT_EQ(guard.acquire(), Start::Unguarded);
+        EXPECT_EQ(guard.problem().toStdString(),
+                  (folder + QStringLiteral(": not a folder of this user's alone")).toStdString());
+    }
+    qputenv("XDG_RUNTIME_DIR", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// A socket's path holds 107 bytes: beyond them no start is guarded, each says so, and none waits.
+TEST_F(InstanceGuardTest, AFolderTooDeepForASocketLeavesEveryStartUnguardedAndSaysSo)
+{
+    const QString deep = runtime.path() + QLatin1Char('/') + QString(100, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ::chmod(QFile::encodeName(deep).constData(), 0700);
+    platform::InstanceGuard first(QStringLiteral("tralumet95"), deep);
+    platform::InstanceGuard second(QStringLiteral("tralumet95"), deep);
+    for (platform::InstanceGuard* guard : {&first, &second}) {
+        EXPECT_EQ(guard->acquire(), Start::Unguarded);
+        EXPECT_EQ(guard->problem().toStdString(),
+                  (deep + QStringLiteral("/tralumet95.socket: too long a path for a socket"))
+                      .toStdString());
+    }
+}
+
+// A first instance that is stopped takes the request into its socket's queue and never reads
+// it: that is no answer, and the start that asked says so.
+TEST_F(InstanceGuardTest, ARequestAFirstInstanceNeverReadsIsNoAnswer)
+{
+    platform::InstanceGuard first(QStringLiteral("tralumet95"), runtime.path());
+    ASSERT_EQ(first.acquire(), Start::First);
+    platform::InstanceGuard second(QStringLiteral("tralumet95"), runtime.path());
+    ASSERT_EQ(second.acquire(), Start::AlreadyRunning);
+    // The first instance's event loop does not run meanwhile.
+    EXPECT_FALSE(second.activateFirstInstance({}, 300));
 }
 
 TEST_F(InstanceGuardTest, WithNoFirstInstanceActivationGivesUpInTime)
