@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrlQuery>
 #include <algorithm>
 #include <fcntl.h>
@@ -44,29 +47,36 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit)
     return data;
 }
 
-// How deep tables stand in each other in `html`, by its tags: a table the parser would close by
-// itself counts as open, so that the count is never below the parser's.
+// A page as Qt's own reader makes it, with nothing it names read: the resources a page names are
+// no part of its shape.
+class ShapeDocument final : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
+};
+
+// How deep the tables of `frame` stand in each other, `frame` included.
+int tableDepth(QTextFrame* frame)
+{
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, tableDepth(child));
+    return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+// How deep tables stand in each other in `html`, counted on what Qt's reader makes of it, so
+// that a comment, an entity in a tag's name, an attribute or a tag closed by the reader itself
+// count as they are read. Reading is quick; it is laying out tables in tables that takes twice as
+// long for each level.
 int tableDepth(const QByteArray& html)
 {
-    const auto tagAt = [&html](qsizetype at, QByteArrayView name) {
-        if (html.size() - at <= name.size()
-            || QLatin1StringView(html.constData() + at, name.size())
-                    .compare(QLatin1StringView(name), Qt::CaseInsensitive)
-                != 0)
-            return false;
-        const char next = html.at(at + name.size());
-        return next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n'
-            || next == '\r' || next == '\f';
-    };
-    int depth = 0;
-    int deepest = 0;
-    for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
-        if (tagAt(at + 1, "table"))
-            deepest = std::max(deepest, ++depth);
-        else if (tagAt(at + 1, "/table"))
-            depth = std::max(0, depth - 1);
-    }
-    return deepest;
+    // Decoded as the browser decodes a page: by its byte order mark or its meta tag, else UTF-8.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    ShapeDocument document;
+    document.setHtml(decoder(html));
+    return tableDepth(document.rootFrame());
 }
 
 } // namespace

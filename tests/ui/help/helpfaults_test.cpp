@@ -434,4 +434,39 @@ TEST(HelpDocumentBounds, EachShapeShowsInTimeOrIsRefusedWithItsReason)
     }
 }
 
+// Pages whose tables a count of their text would get wrong, as files in the viewer's folder: the
+// depth is what Qt's reader makes of them, whatever a comment, an entity, a white space or an
+// attribute holds. The first four freeze a viewer that counts the text for a minute or more.
+TEST(HelpDocumentBounds, TablesAreCountedAsQtReadsThem)
+{
+    const struct
+    {
+        const char* file;
+        bool refused;
+    } cases[] = {
+        {"tables-closed-in-comments.hlp", true},
+        {"tables-named-by-an-entity.hlp", true},
+        {"tables-ended-by-a-vertical-tab.hlp", true},
+        {"tables-closed-in-attributes.hlp", true},
+        {"tables-only-in-a-comment-and-an-attribute.hlp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(HELP_PAGES) + '/' + c.file, folder.filePath(HelpFile)));
+        const Shown shown = showInProbe(folder.filePath(HelpFile));
+        EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
+        if (c.refused) {
+            EXPECT_EQ(shown.line,
+                      "not shown Cannot read the help file \"" + folder.filePath(HelpFile)
+                          + "\". Its tables are nested too deeply to be shown.");
+        } else {
+            EXPECT_TRUE(shown.line.startsWith("shown 1 ")) << shown.line.toStdString();
+        }
+        std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.file, shown.ms,
+                    shown.memoryKb / 1024);
+    }
+}
+
 } // namespace
