@@ -184,6 +184,10 @@ Gesucht wurde in:
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: kein Ordner, der nur diesem Benutzer gehört</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Ihre Stilvorlagen sind zu zahlreich oder zu groß, um angezeigt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -184,6 +184,10 @@ Se ha buscado en:
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: no es una carpeta solo de este usuario</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Sus hojas de estilo son demasiadas o demasiado grandes para mostrarse.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

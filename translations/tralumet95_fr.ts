@@ -144,6 +144,10 @@ Emplacements recherchés :
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Ses tableaux sont imbriqués trop profondément pour être affichés.</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Ses feuilles de style sont trop nombreuses ou trop grandes pour être affichées.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

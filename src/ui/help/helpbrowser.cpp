@@ -22,9 +22,11 @@
 
 namespace {
 
-// The content of `path` when it is a regular file of at most `limit` bytes. It is opened without
-// waiting, so a named pipe put in the place of a file cannot block the viewer.
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit)
+// The content of `path` when it is a regular file of at most `limit` bytes; `tooLarge` tells a
+// regular file beyond the limit. It is opened without waiting, so a named pipe put in the place
+// of a file cannot block the viewer.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit,
+                                          bool* tooLarge = nullptr)
 {
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -32,6 +34,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit)
         return std::nullopt;
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit) {
+        if (tooLarge)
+            *tooLarge = S_ISREG(status.st_mode) && status.st_size > limit;
         ::close(fd);
         return std::nullopt;
     }
@@ -42,6 +46,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit)
     }
     // The file may have grown since it was measured.
     const QByteArray data = file.read(limit + 1);
+    if (tooLarge)
+        *tooLarge = data.size() > limit;
     if (file.error() != QFileDevice::NoError || data.size() > limit)
         return std::nullopt;
     return data;
@@ -143,12 +149,17 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     }
     if (type == QTextDocument::ImageResource)
         return picture(path);
+    if (type == QTextDocument::StyleSheetResource)
+        return styleSheet(path);
     std::optional<QByteArray> data;
     if (type == QTextDocument::HtmlResource) {
-        // A new page, with pictures of its own.
+        // A new page, with pictures and style sheets of its own.
         m_pictures.clear();
         m_pictureAddresses = 0;
         m_pictureBytes = 0;
+        m_styleSheets.clear();
+        m_styleSheetAddresses = 0;
+        m_styleSheetBytes = 0;
         // As the viewer checked it when asked to show it; it is read again here, and the page
         // checked, in case it changed since.
         if (!path.isEmpty())
@@ -162,7 +173,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
             *data = page == pages.cend() ? pages.first().html : page->html;
             for (const HelpPage& p : pages)
                 m_anchors += p.anchors;
-            if (!shapeProblem(*data).isEmpty())
+            // A page of its own may take a shape the whole document does not have.
+            m_refusal = shapeProblem(*data);
+            if (!m_refusal.isEmpty())
                 data.reset();
         }
     } else if (!path.isEmpty()) {
@@ -170,6 +183,49 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     }
     // Given no value, Qt reads the file at that path itself: it gets an empty one instead.
     return data.value_or(QByteArray());
+}
+
+const QString& HelpBrowser::refusal() const
+{
+    return m_refusal;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    m_refusal.clear();
+    QTextBrowser::doSetSource(name, type);
+    // Shown without what it was refused for, the page would not be the one written; its reader
+    // is told why instead.
+    if (!m_refusal.isEmpty())
+        setPlainText(m_refusal);
+}
+
+QByteArray HelpBrowser::styleSheet(const QString& path)
+{
+    // Qt reads each address of a sheet anew, an @import in it included, and takes hundreds of
+    // bytes for each byte of a sheet it reads: a page is held to a few sheets of modest size.
+    const auto refuse = [this] {
+        m_refusal = QCoreApplication::translate(
+            "HelpViewerEngine", "Its style sheets are too many or too large to be shown.");
+        return QByteArray();
+    };
+    if (!m_refusal.isEmpty())
+        return QByteArray();
+    if (++m_styleSheetAddresses > MaxStyleSheets)
+        return refuse();
+    // Its rules are in force from its first address on.
+    if (path.isEmpty() || m_styleSheets.contains(path))
+        return QByteArray();
+    m_styleSheets.insert(path);
+    bool tooLarge = false;
+    const std::optional<QByteArray> data
+        = readRegularFile(path, MaxStyleSheetBytes - m_styleSheetBytes, &tooLarge);
+    if (tooLarge)
+        return refuse();
+    if (!data)
+        return QByteArray();
+    m_styleSheetBytes += data->size();
+    return *data;
 }
 
 QVariant HelpBrowser::picture(const QString& path)

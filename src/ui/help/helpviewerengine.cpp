@@ -93,18 +93,26 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
             problem = QCoreApplication::translate("HelpViewerEngine", "The file is empty.");
         else
             problem = HelpBrowser::shapeProblem(first + file.read(HelpBrowser::MaxDocumentBytes));
-        if (!problem.isEmpty()) {
+        const auto refuse = [&] {
             report(QCoreApplication::translate("HelpViewerEngine",
                                                "Cannot read the help file \"%1\".\n\n%2")
                        .arg(found, problem));
-            return;
-        }
+        };
+        if (!problem.isEmpty())
+            return refuse();
         file.close();
         if (m_viewer && m_viewer->parentWidget() != owner)
             delete m_viewer;
         if (!m_viewer)
             m_viewer = new HelpViewer(owner);
         m_viewer->openDocument(found);
+        // What the first page names is known only once it is read.
+        if (const auto* browser = qobject_cast<HelpBrowser*>(m_viewer->browser()))
+            problem = browser->refusal();
+        if (!problem.isEmpty()) {
+            delete m_viewer;
+            return refuse();
+        }
     }
     m_viewer->show();
     if (m_viewer->isMinimized())

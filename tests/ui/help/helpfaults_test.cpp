@@ -263,17 +263,16 @@ TEST(HelpDocumentReach, OnlyRegularFilesOfItsOwnFolderAreLoadedAndThePageStillSh
              return QStringList {QStringLiteral("folder.css"), QStringLiteral("folder.png")};
          },
          "shown 1 none 0 0"},
-        // Each would still read whole: trailing spaces in a style sheet, bytes after a picture.
-        {"files over the size bound",
+        // It would still read whole, with bytes after the picture. (A style sheet over its
+        // bound refuses the page: HelpDocumentBounds.)
+        {"a picture over the size bound",
          [](const HelpFolders& f) {
              const qint64 over = HelpBrowser::MaxFileBytes + 1;
-             writeFile(f.inside(QStringLiteral("big.css")),
-                       InsideStyle + QByteArray(over - InsideStyle.size(), ' '));
              const QByteArray png = pictureOf(qRgb(0, 255, 0));
              writeFile(f.inside(QStringLiteral("big.png")), png + QByteArray(over - png.size(), 0));
-             return QStringList {QStringLiteral("big.css"), QStringLiteral("big.png")};
+             return QStringList {QStringLiteral("blue.css"), QStringLiteral("big.png")};
          },
-         "shown 1 none 0 0"},
+         "shown 1 #0000ff 0 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,6 +463,62 @@ TEST(HelpDocumentBounds, TablesAreCountedAsQtReadsThem)
         } else {
             EXPECT_TRUE(shown.line.startsWith("shown 1 ")) << shown.line.toStdString();
         }
+        std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.file, shown.ms,
+                    shown.memoryKb / 1024);
+    }
+}
+
+// A style sheet of `bytes` bytes at most, of rules that match nothing, whose last rule colours
+// the heading blue.
+QByteArray styleSheetOf(qint64 bytes)
+{
+    const QByteArray last = InsideStyle + '\n';
+    QByteArray sheet;
+    for (int i = 0; sheet.size() + 40 + last.size() < bytes; ++i)
+        sheet += "p.c" + QByteArray::number(i) + " { color: #123456; }\n";
+    return sheet + last;
+}
+
+// Pages that name style sheets, as files in the viewer's folder beside the sheets they name:
+// each sheet is read once whatever the query of its address, and a page that names more sheets,
+// or larger ones, than the bounds allow is refused with its reason. Unbounded, Qt took 800 MB for
+// a sheet of 4 MiB, that again for each query, and its stack for sheets importing themselves.
+TEST(HelpDocumentBounds, StyleSheetsAreHeldToAFewOfModestSizeAPage)
+{
+    const QByteArray medium = styleSheetOf(200 << 10);
+    ASSERT_GT(medium.size() * 2, HelpBrowser::MaxStyleSheetBytes);
+    const struct
+    {
+        const char* file;
+        bool refused;
+    } cases[] = {
+        {"a-sheet-too-large.hlp", true},
+        {"a-sheet-too-large-linked-eight-times.hlp", true},
+        {"a-sheet-linked-with-queries-of-its-own.hlp", false},
+        {"sheets-too-large-together.hlp", true},
+        {"a-sheet-importing-itself.hlp", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(HELP_PAGES) + '/' + c.file, folder.filePath(HelpFile)));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(HELP_PAGES "/imports.css"), folder.filePath("imports.css")));
+        ASSERT_TRUE(writeFile(folder.filePath("large.css"), styleSheetOf(4 << 20)));
+        ASSERT_TRUE(writeFile(folder.filePath("medium.css"), medium));
+        for (int i = 1; i <= 8; ++i)
+            ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("medium%1.css").arg(i)), medium));
+        const Shown shown = showInProbe(folder.filePath(HelpFile));
+        EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
+        if (c.refused) {
+            EXPECT_EQ(shown.line,
+                      "not shown Cannot read the help file \"" + folder.filePath(HelpFile)
+                          + "\". Its style sheets are too many or too large to be shown.");
+        } else {
+            EXPECT_TRUE(shown.line.startsWith("shown 1 #0000ff ")) << shown.line.toStdString();
+        }
+        EXPECT_LT(shown.memoryKb, (addressSanitized ? 800 : 200) * 1024);
         std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.file, shown.ms,
                     shown.memoryKb / 1024);
     }
