@@ -307,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>der neue Text ließe sich nicht so zurücklesen, wie er geschrieben wurde</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>größer als 1 MiB, unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>würde größer als 1 MiB, unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: Die Ansicht des Rechners wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME ist kein absoluter Pfad („%1“); die Einstellungen liegen unter %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -367,6 +386,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>Umrechnung</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR „%1“ ist kein Maßstab über 0 bis %2; das Programm läuft im Maßstab des Bildschirms</translation>
     </message>
 </context>
 </TS>

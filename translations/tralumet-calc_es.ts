@@ -307,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>el texto nuevo no se volvería a leer tal como se escribió</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>mayor de 1 MiB, se deja como está</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>superaría 1 MiB, se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: no se ha guardado el modo de la calculadora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME no es una ruta absoluta («%1»); la configuración se guarda en %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: no se ha guardado la configuración: %1</translation>
     </message>
 </context>
 <context>
@@ -367,6 +386,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversión</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» no es una escala mayor que 0 y de hasta %2; el programa se muestra a la escala de la pantalla</translation>
     </message>
 </context>
 </TS>

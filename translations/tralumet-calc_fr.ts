@@ -307,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>le nouveau texte ne se relirait pas tel qu&apos;il a été écrit</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>plus de 1 Mio, laissé tel quel</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>dépasserait 1 Mio, laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95 : le mode de la calculatrice n&apos;a pas été enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95 : HOME n&apos;est pas un chemin absolu (« %1 ») ; les paramètres sont conservés sous %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95 : les paramètres n&apos;ont pas été enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -367,6 +386,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversion</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95 : QT_SCALE_FACTOR « %1 » n&apos;est pas une échelle supérieure à 0 et d&apos;au plus %2 ; le programme s&apos;affiche à l&apos;échelle de l&apos;écran</translation>
     </message>
 </context>
 </TS>

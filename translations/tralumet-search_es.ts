@@ -19,6 +19,213 @@
     </message>
 </context>
 <context>
+    <name>StringTable</name>
+    <message>
+        <source>Area Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Millimeter to Sq. Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Millimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Inches to Sq. Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Feet to Sq. Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Miles to Sq. Kilometers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Kilometers to Sq. Miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Centimeters to Sq. Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Meters to Sq. Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet to Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet to Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters to Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters to Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches to Millimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches to Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches to Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters to Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters to Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeters to Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles to Kilometers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers to Miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grams to Ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces to Grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms to Tons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms to Ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tons to Metric Tons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tons to Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric Tons to Tons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Centimeters to Cu. Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Cu. Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Feet to Cu. Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Meters to Cu. Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pints to Liters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallons to Liters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarts to Liters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters to Quarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters to Gallons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters to Pints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters to Cu. Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Inches to Liters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centigrade to Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Centigrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>Sq. Millimeters</source>
@@ -163,6 +370,10 @@
     <message>
         <source>Answers the desktop&apos;s search with Tralumet 95&apos;s conversions.</source>
         <translation>Responde a la búsqueda del escritorio con las conversiones de Tralumet 95.</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» no es una escala mayor que 0 y de hasta %2; el programa se muestra a la escala de la pantalla</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,10 @@ Gesucht wurde in:
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Die Tabellen der Datei sind zu tief verschachtelt, um angezeigt zu werden.</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Ihre Stilvorlagen sind zu zahlreich oder zu groß, um angezeigt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Gesucht wurde in:
         <source>the new text would not read back as written</source>
         <translation>der neue Text ließe sich nicht so zurücklesen, wie er geschrieben wurde</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>größer als 1 MiB, unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>würde größer als 1 MiB, unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Gesucht wurde in:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME ist kein absoluter Pfad („%1“); die Einstellungen liegen unter %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -185,8 +201,8 @@ Gesucht wurde in:
         <translation>%1: kein Ordner, der nur diesem Benutzer gehört</translation>
     </message>
     <message>
-        <source>Its style sheets are too many or too large to be shown.</source>
-        <translation>Ihre Stilvorlagen sind zu zahlreich oder zu groß, um angezeigt zu werden.</translation>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: ein zu langer Pfad für einen Socket</translation>
     </message>
 </context>
 <context>
@@ -834,6 +850,10 @@ Bitte geben Sie Zahlen mit bis zu zehn Ziffern ein.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>Umrechnung</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR „%1“ ist kein Maßstab über 0 bis %2; das Programm läuft im Maßstab des Bildschirms</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,10 @@ Se ha buscado en:
         <source>Its tables are nested too deeply to be shown.</source>
         <translation>Sus tablas tienen demasiados niveles de anidamiento para mostrarse.</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Sus hojas de estilo son demasiadas o demasiado grandes para mostrarse.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Se ha buscado en:
         <source>the new text would not read back as written</source>
         <translation>el texto nuevo no se volvería a leer tal como se escribió</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>mayor de 1 MiB, se deja como está</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>superaría 1 MiB, se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Se ha buscado en:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: no se ha guardado la configuración: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME no es una ruta absoluta («%1»); la configuración se guarda en %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -185,8 +201,8 @@ Se ha buscado en:
         <translation>%1: no es una carpeta solo de este usuario</translation>
     </message>
     <message>
-        <source>Its style sheets are too many or too large to be shown.</source>
-        <translation>Sus hojas de estilo son demasiadas o demasiado grandes para mostrarse.</translation>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: ruta demasiado larga para un socket</translation>
     </message>
 </context>
 <context>
@@ -834,6 +850,10 @@ Introduzca números de hasta diez dígitos.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversión</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» no es una escala mayor que 0 y de hasta %2; el programa se muestra a la escala de la pantalla</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,14 @@ Emplacements recherchés :
         <source>the new text would not read back as written</source>
         <translation>le nouveau texte ne se relirait pas tel qu&apos;il a été écrit</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>plus de 1 Mio, laissé tel quel</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>dépasserait 1 Mio, laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -177,6 +185,10 @@ Emplacements recherchés :
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95 : les paramètres n&apos;ont pas été enregistrés : %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95 : HOME n&apos;est pas un chemin absolu (« %1 ») ; les paramètres sont conservés sous %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -187,6 +199,10 @@ Emplacements recherchés :
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1 : ce dossier n&apos;appartient pas à cet utilisateur seul</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1 : chemin trop long pour un socket</translation>
     </message>
 </context>
 <context>
@@ -834,6 +850,10 @@ Veuillez saisir des nombres de dix chiffres au plus.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversion</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95 : QT_SCALE_FACTOR « %1 » n&apos;est pas une échelle supérieure à 0 et d&apos;au plus %2 ; le programme s&apos;affiche à l&apos;échelle de l&apos;écran</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = commandline::answer(argc, argv, about, &conversion))
         return *status;
 
-    commandline::prepareEnvironment(argc, argv);
+    const std::optional<QByteArray> scaleSetAside = commandline::prepareEnvironment(argc, argv);
     preferX11OnWayland();
     // On X11 Qt draws a window through memory it shares with the server, and before each repaint
     // it waits for the server to have read the last one: a round trip, which wakes the program
@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tralumet95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tralumet.Tralumet95"));
     const i18n::Translations translations(QStringLiteral("tralumet95"));
+    if (scaleSetAside)
+        commandline::sayScaleSetAside(*scaleSetAside);
 
     SessionSignals sessionSignals;
     QtPlatform desktop;

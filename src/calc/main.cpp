@@ -26,12 +26,14 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = commandline::answer(argc, argv, about))
         return *status;
 
-    commandline::prepareEnvironment(argc, argv);
+    const std::optional<QByteArray> scaleSetAside = commandline::prepareEnvironment(argc, argv);
     QApplication app(argc, argv);
     accessibility::ScreenReaderKeys screenReaderKeys;
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setApplicationName(QStringLiteral("tralumet-calc"));
     const i18n::Translations translations(QStringLiteral("tralumet-calc"));
+    if (scaleSetAside)
+        commandline::sayScaleSetAside(*scaleSetAside);
 
     platform::IniProfile profile;
     platform::QtClipboard clipboard;

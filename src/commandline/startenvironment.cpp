@@ -3,6 +3,7 @@
 
 #include "commandline/qtoptions.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstring>
@@ -29,23 +30,31 @@ std::optional<QByteArray> displayOption(int argc, char* argv[])
     return display;
 }
 
-void prepareEnvironment(int argc, char* argv[])
+std::optional<QByteArray> prepareEnvironment(int argc, char* argv[])
 {
     if (const std::optional<QByteArray> display = displayOption(argc, argv))
         qputenv("DISPLAY", *display);
 
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
+        return std::nullopt;
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
     bool number = false;
     const double factor = scale.toDouble(&number);
     if (number && factor > 0 && factor <= MaxScaleFactor)
-        return;
+        return std::nullopt;
     qunsetenv("QT_SCALE_FACTOR");
-    std::fprintf(stderr,
-                 "Tralumet 95: QT_SCALE_FACTOR \"%s\" is not a scale from above 0 up to %g; the "
-                 "program runs at the scale of the screen\n",
-                 scale.constData(), MaxScaleFactor);
+    return scale;
+}
+
+void sayScaleSetAside(const QByteArray& factor)
+{
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate(
+                                "commandline",
+                                "Tralumet 95: QT_SCALE_FACTOR \"%1\" is not a scale from above 0 "
+                                "up to %2; the program runs at the scale of the screen")
+                                .arg(QString::fromLocal8Bit(factor))
+                                .arg(MaxScaleFactor)));
     std::fflush(stderr);
 }
 

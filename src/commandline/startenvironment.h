@@ -16,8 +16,12 @@ std::optional<QByteArray> displayOption(int argc, char* argv[]);
 
 // Prepares the environment before the application object reads it: the display the command
 // line names becomes DISPLAY, so that the program's own X connection and every program it starts
-// are on the display its windows are on; a QT_SCALE_FACTOR that is no number from above 0 up to
-// MaxScaleFactor is set aside, and said so on standard error.
-void prepareEnvironment(int argc, char* argv[]);
+// are on the display its windows are on, and a QT_SCALE_FACTOR that is no number from above 0 up
+// to MaxScaleFactor is set aside. Gives what it set aside, to be said once the program speaks the
+// user's language (sayScaleSetAside).
+std::optional<QByteArray> prepareEnvironment(int argc, char* argv[]);
+
+// Says on standard error that the scale `factor` was set aside, and why.
+void sayScaleSetAside(const QByteArray& factor);
 
 } // namespace commandline

@@ -81,7 +81,8 @@ TEST(PrepareEnvironment, TheDisplayOfTheCommandLineAndOnlyAScaleWithinTheBoundAr
         else
             qunsetenv("QT_SCALE_FACTOR");
         testing::internal::CaptureStderr();
-        commandline::prepareEnvironment(3, argv);
+        if (const std::optional<QByteArray> setAside = commandline::prepareEnvironment(3, argv))
+            commandline::sayScaleSetAside(*setAside);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
         EXPECT_EQ(qgetenv("DISPLAY"), ":7");
         EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), c.scaleAfter != nullptr);

@@ -27,10 +27,12 @@ QString userHome()
         fallback = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
     static std::once_flag said;
     std::call_once(said, [&] {
-        std::fprintf(stderr,
-                     "Tralumet 95: HOME is not an absolute path (\"%s\"); the settings are kept "
-                     "under %s\n",
-                     qPrintable(home), qPrintable(fallback));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "IniSettingsStore",
+                                    "Tralumet 95: HOME is not an absolute path (\"%1\"); the "
+                                    "settings are kept under %2")
+                                    .arg(home, fallback)));
         std::fflush(stderr);
     });
     return fallback;

@@ -137,7 +137,8 @@ InstanceGuard::Start InstanceGuard::acquire()
     // Before the lock: a first instance that could not listen would leave every later start
     // waiting for an answer that cannot come.
     if (sockaddr_un address; !socketAddress(m_socketName, address)) {
-        m_problem = QStringLiteral("%1: too long a path for a socket").arg(m_socketName);
+        m_problem = QCoreApplication::translate("InstanceGuard", "%1: too long a path for a socket")
+                        .arg(m_socketName);
         return Start::Unguarded;
     }
     switch (m_lock.tryLock()) {
