@@ -233,6 +233,14 @@ const HostileCase hostileCases[] = {
      false, HostileCase::LeftAlone, "larger than 1 MiB, left as it is"},
 };
 
+// The line that says a save of `file` was not made: "Tralumet 95: <what>: <file>: <reason>".
+std::string notSaved(const char* what, const QString& file, const char* reason)
+{
+    return std::string("Tralumet 95: ") + what + ": "
+        + QFile::encodeName(QFileInfo(file).canonicalFilePath()).toStdString() + ": " + reason
+        + "\n";
+}
+
 // What a run said on standard error while `body` ran.
 std::string stderrOf(const std::function<void()>& body)
 {
@@ -263,11 +271,7 @@ TEST_F(DamagedFiles, HostileSettingsFilesGiveTheDefaultsAndTheExitWritesAGoodOne
             run.window.close();
         });
         if (c.reason) {
-            EXPECT_EQ(
-                said,
-                "Tralumet 95: the settings were not saved: "
-                    + QFile::encodeName(QFileInfo(settingsFile()).canonicalFilePath()).toStdString()
-                    + ": " + c.reason + "\n");
+            EXPECT_EQ(said, notSaved("the settings were not saved", settingsFile(), c.reason));
         }
         if (c.after != HostileCase::LeftAlone) {
             QSettings written(settingsFile(), QSettings::IniFormat);
@@ -304,11 +308,8 @@ TEST_F(DamagedFiles, HostileProfilesGiveTheStandardLayoutAndTheExitWritesAGoodOn
             run.window.close();
         });
         if (c.reason) {
-            EXPECT_EQ(
-                said,
-                "Tralumet 95: the calculator layout was not saved: "
-                    + QFile::encodeName(QFileInfo(profileFile()).canonicalFilePath()).toStdString()
-                    + ": " + c.reason + "\n");
+            EXPECT_EQ(said,
+                      notSaved("the calculator layout was not saved", profileFile(), c.reason));
         }
         if (c.after != HostileCase::LeftAlone) {
             EXPECT_EQ(

@@ -433,6 +433,27 @@ TEST(HelpDocumentBounds, EachShapeShowsInTimeOrIsRefusedWithItsReason)
     }
 }
 
+// Shows the page `file` of the folder of test pages, copied into `folder` as the help document
+// beside what else is there, and checks that the viewer finishes, refused with `reason` or shown
+// with a line that starts with `shownStart`.
+void expectPageShownOrRefused(const QTemporaryDir& folder, const char* file, const char* reason,
+                              const QString& shownStart)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HELP_PAGES) + '/' + file, folder.filePath(HelpFile)));
+    const Shown shown = showInProbe(folder.filePath(HelpFile));
+    EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
+    if (reason) {
+        EXPECT_EQ(shown.line,
+                  "not shown Cannot read the help file \"" + folder.filePath(HelpFile) + "\". "
+                      + reason);
+    } else {
+        EXPECT_TRUE(shown.line.startsWith(shownStart)) << shown.line.toStdString();
+    }
+    EXPECT_LT(shown.memoryKb, (addressSanitized ? 800 : 200) * 1024);
+    std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", file, shown.ms,
+                shown.memoryKb / 1024);
+}
+
 // Pages whose tables a count of their text would get wrong, as files in the viewer's folder: the
 // depth is what Qt's reader makes of them, whatever a comment, an entity, a white space or an
 // attribute holds. The first four freeze a viewer that counts the text for a minute or more.
@@ -452,19 +473,9 @@ TEST(HelpDocumentBounds, TablesAreCountedAsQtReadsThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         QTemporaryDir folder;
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(HELP_PAGES) + '/' + c.file, folder.filePath(HelpFile)));
-        const Shown shown = showInProbe(folder.filePath(HelpFile));
-        EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
-        if (c.refused) {
-            EXPECT_EQ(shown.line,
-                      "not shown Cannot read the help file \"" + folder.filePath(HelpFile)
-                          + "\". Its tables are nested too deeply to be shown.");
-        } else {
-            EXPECT_TRUE(shown.line.startsWith("shown 1 ")) << shown.line.toStdString();
-        }
-        std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.file, shown.ms,
-                    shown.memoryKb / 1024);
+        expectPageShownOrRefused(
+            folder, c.file, c.refused ? "Its tables are nested too deeply to be shown." : nullptr,
+            "shown 1 ");
     }
 }
 
@@ -481,8 +492,8 @@ QByteArray styleSheetOf(qint64 bytes)
 
 // Pages that name style sheets, as files in the viewer's folder beside the sheets they name:
 // each sheet is read once whatever the query of its address, and a page that names more sheets,
-// or larger ones, than the bounds allow is refused with its reason. Unbounded, Qt took 800 MB for
-// a sheet of 4 MiB, that again for each query, and its stack for sheets importing themselves.
+// or larger ones, than the bounds allow is refused with its reason. Unbounded, a sheet of 4 MiB
+// took 250 MB, and as much again for each address of it.
 TEST(HelpDocumentBounds, StyleSheetsAreHeldToAFewOfModestSizeAPage)
 {
     const QByteArray medium = styleSheetOf(200 << 10);
@@ -502,25 +513,15 @@ TEST(HelpDocumentBounds, StyleSheetsAreHeldToAFewOfModestSizeAPage)
         SCOPED_TRACE(c.file);
         QTemporaryDir folder;
         ASSERT_TRUE(
-            QFile::copy(QStringLiteral(HELP_PAGES) + '/' + c.file, folder.filePath(HelpFile)));
-        ASSERT_TRUE(
             QFile::copy(QStringLiteral(HELP_PAGES "/imports.css"), folder.filePath("imports.css")));
         ASSERT_TRUE(writeFile(folder.filePath("large.css"), styleSheetOf(4 << 20)));
         ASSERT_TRUE(writeFile(folder.filePath("medium.css"), medium));
         for (int i = 1; i <= 8; ++i)
             ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("medium%1.css").arg(i)), medium));
-        const Shown shown = showInProbe(folder.filePath(HelpFile));
-        EXPECT_TRUE(shown.finished) << "the viewer did not finish within the bound";
-        if (c.refused) {
-            EXPECT_EQ(shown.line,
-                      "not shown Cannot read the help file \"" + folder.filePath(HelpFile)
-                          + "\". Its style sheets are too many or too large to be shown.");
-        } else {
-            EXPECT_TRUE(shown.line.startsWith("shown 1 #0000ff ")) << shown.line.toStdString();
-        }
-        EXPECT_LT(shown.memoryKb, (addressSanitized ? 800 : 200) * 1024);
-        std::printf("[ measured ] %s: %lld ms, %lld MB at most\n", c.file, shown.ms,
-                    shown.memoryKb / 1024);
+        expectPageShownOrRefused(
+            folder, c.file,
+            c.refused ? "Its style sheets are too many or too large to be shown." : nullptr,
+            "shown 1 #0000ff ");
     }
 }
 
