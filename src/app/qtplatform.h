@@ -10,6 +10,7 @@
 #include "platform/desktop/systemwallclock.h"
 #include "platform/platform.h"
 #include "ui/help/helpviewerengine.h"
+#include "ui/titlebar/titlebar.h"
 
 // The real services of the desktop, owned in one place for the program's run.
 class QtPlatform
@@ -23,7 +24,9 @@ public:
     platform::QtMessageBox& messages() { return m_messages; }
 
 private:
-    platform::QtMessageBox m_messages;
+    platform::QtMessageBox m_messages {[](QWidget* box) {
+        TitleBar::install(box, TitleBar::Button::Close);
+    }};
     platform::QtClipboard m_clipboard;
     platform::IniSettingsStore m_store;
     platform::IniProfile m_profile;

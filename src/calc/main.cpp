@@ -9,6 +9,7 @@
 #include "platform/desktop/qtmessagebox.h"
 #include "platform/wayland/connection.h"
 #include "ui/accessibility/screenreaderkeys.h"
+#include "ui/titlebar/titlebar.h"
 
 #include <QApplication>
 #include <csignal>
@@ -37,7 +38,9 @@ int main(int argc, char* argv[])
 
     platform::IniProfile profile;
     platform::QtClipboard clipboard;
-    platform::QtMessageBox messages;
+    platform::QtMessageBox messages {[](QWidget* box) {
+        TitleBar::install(box, TitleBar::Button::Close);
+    }};
     CalculatorWindow window(profile, clipboard, messages);
     window.show();
     const int status = QApplication::exec();

@@ -165,10 +165,11 @@ protected:
         desktop->waitForFocus(*program, QStringLiteral("Conversion Group"));
     }
 
-    // How many buttons of each frame function the program's windows show, as "min max close".
-    QString frameButtons()
+    // How many buttons of each frame function the windows of `of` (the main program when null)
+    // show, as "min max close".
+    QString frameButtons(Program* of = nullptr)
     {
-        ScreenReader reader(*program);
+        ScreenReader reader(of ? *of : *program);
         const auto count = [&](const char* name) {
             return QString::number(reader.find(QString::fromLatin1(name), "push button").size());
         };
@@ -196,6 +197,34 @@ TEST_P(NativeTitleBar, EachWindowShowsTheButtonsItAsksFor)
     ASSERT_NE(desktop->waitForWindow(*program, QStringLiteral("About Tralumet 95")), 0u);
     EXPECT_EQ(desktop->waitForFocus(*program, QStringLiteral("OK")).name, "OK");
     EXPECT_EQ(frameButtons(), "1 0 2");
+}
+
+// A message box, here a second start's, has a close button of its own and no maximise: a click
+// where Qt's frame has its maximise button leaves it as it was (under weston a box maximised so
+// ended the program, whose settings were then lost), and the program ends as ever.
+TEST_P(NativeTitleBar, AMessageBoxOffersNoMaximise)
+{
+    Program& second = desktop->start(Program::Main);
+    const xcb_window_t message = desktop->waitForWindow(second, {});
+    ASSERT_NE(message, 0u) << second.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(message));
+    EXPECT_EQ(frameButtons(&second), "0 0 1");
+    const QRect shown = desktop->clientGeometry(message);
+    ASSERT_TRUE(shown.isValid());
+    desktop->click(QPoint(shown.right() - 34, shown.top() + 12));
+    // Nothing is to change: give the compositor and the program the time a change takes.
+    waitUntil([] { return false; }, 700);
+    ASSERT_TRUE(second.running()) << second.errorOutput().constData();
+    // Under weston the box's height as read from here changes once after it is shown, with a
+    // click or without one (seen both ways round): only mutter's is compared.
+    if (desktop->isMutter()) {
+        EXPECT_EQ(desktop->clientGeometry(message).size(), shown.size());
+    }
+    // As OK would: the box closes, and the start ends.
+    second.terminate();
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(program->running());
 }
 
 // However the user asks to maximise the fixed-size main window (a double-click on its title bar,

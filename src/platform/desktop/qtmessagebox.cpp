@@ -4,8 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace platform {
+
+QtMessageBox::QtMessageBox(std::function<void(QWidget* box)> frame) : m_frame(std::move(frame)) { }
 
 int QtMessageBox::messageBox(const QString& text, int style, const QString& title)
 {
@@ -42,6 +45,8 @@ int QtMessageBox::messageBox(const QString& text, int style, const QString& titl
     box.setDefaultButton(QMessageBox::Ok);
     if (answered)
         QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&] { answered(&box); });
+    if (m_frame)
+        m_frame(&box);
     return box.exec() == QMessageBox::Ok ? IdOk : IdCancel;
 }
 
