@@ -176,8 +176,13 @@ TEST_F(InstanceGuardTest, AConversionGoesWithTheRequestWithinItsBounds)
         QSignalSpy converted(&first, &platform::InstanceGuard::conversionRequested);
         platform::InstanceGuard later(QStringLiteral("tralumet95"), runtime.path());
         EXPECT_EQ(later.acquire(), Start::AlreadyRunning);
-        EXPECT_TRUE(later.activateFirstInstance({}, 200, c.sent));
-        ASSERT_TRUE(raised.wait(5000));
+        // The first answers from its event loop, which runs here while the later one waits.
+        std::atomic<bool> answered = false;
+        std::thread asking([&] { answered = later.activateFirstInstance({}, 5000, c.sent); });
+        const bool wasRaised = raised.wait(5000);
+        asking.join();
+        ASSERT_TRUE(wasRaised);
+        EXPECT_TRUE(answered);
         QStringList received;
         for (const QList<QVariant>& arguments : converted)
             received.append(arguments.value(0).toString());
