@@ -211,7 +211,7 @@ public:
         const xcb_atom_t check = atom(m_connection, "_NET_SUPPORTING_WM_CHECK");
         const xcb_atom_t name = atom(m_connection, "_NET_WM_NAME");
         const auto start = Clock::now();
-        while (msSince(start) < timeoutMs) {
+        do {
             auto reply = owned(xcb_get_property_reply(
                 m_connection,
                 xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
@@ -222,7 +222,7 @@ public:
                     return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        } while (msSince(start) < timeoutMs);
         return false;
     }
 
@@ -345,6 +345,22 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // Waits until `window` has the keyboard again, as a window manager gives it back to the
+    // window below a closed one, for at most `timeoutMs`; without a window manager nobody does.
+    void waitForFocus(xcb_window_t window, int timeoutMs)
+    {
+        if (!waitForWindowManager(1))
+            return;
+        const auto start = Clock::now();
+        while (msSince(start) < timeoutMs) {
+            auto focus = owned(xcb_get_input_focus_reply(
+                m_connection, xcb_get_input_focus(m_connection), nullptr));
+            if (focus && focus->focus == window)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
 private:
@@ -486,9 +502,15 @@ int main(int argc, char* argv[])
                 settledMemory();
                 for (int i = 2; measured && i <= openings; ++i) {
                     measured = watcher.close(opened, 20000);
+                    // A key pressed before the program has its main window back as the active
+                    // one reaches no shortcut.
+                    watcher.waitForFocus(window, 1000);
                     // Only the last opening's figures are printed.
                     const int before = used;
                     measured = measured && openWindow(&opened);
+                    if (!measured)
+                        std::fprintf(stderr, "first_frame: opening %d of %s failed\n", i,
+                                     then.c_str());
                     if (i < openings)
                         used = before;
                 }

@@ -110,7 +110,8 @@ void HelpBrowser::setDocumentFile(const QString& fileName)
 
 namespace {
 
-const QString PageKey = QStringLiteral("page");
+// Not a QString: one at namespace scope would be made at every start of the program.
+constexpr QLatin1StringView PageKey("page");
 
 } // namespace
 
@@ -118,14 +119,14 @@ QUrl HelpBrowser::pageAddress(const QString& page) const
 {
     QUrl address = m_document;
     QUrlQuery query;
-    query.addQueryItem(PageKey, page);
+    query.addQueryItem(PageKey.toString(), page);
     address.setQuery(query);
     return address;
 }
 
 QString HelpBrowser::pageOf(const QUrl& address)
 {
-    return QUrlQuery(address).queryItemValue(PageKey, QUrl::FullyDecoded);
+    return QUrlQuery(address).queryItemValue(PageKey.toString(), QUrl::FullyDecoded);
 }
 
 QString HelpBrowser::pageHolding(const QString& anchor) const
