@@ -186,6 +186,29 @@ const Case cases[] = {
              {"Tab", {"Input text"}},
              {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
          }},
+    // The text selected as the focus comes is read once, with the focus, and leaving says nothing
+    // of the selection the box keeps.
+    {"EnteringAndLeavingTheInputReadsItOnce",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"type:123", {"1", "2", "3"}},
+             {"Tab", {"Conversion Group"}, {"unselected"}},
+             {"shift+Tab", {"Input text", "123 selected"}},
+         },
+     {"selected"}},
+    // Qt tells of the cursor that Shift+End moves only as a selection; without the cursor's move
+    // too, Orca lost it and said nothing of the Home after End.
+    {"SelectingToTheEndAndMovingOnAreSaid",
+     true,
+     inchesToCentimeters
+         + std::vector<Step> {
+             {"type:123", {"1", "2", "3"}},
+             {"Home", {}},
+             {"shift+End", {"123", "selected"}},
+             {"End", {"unselected"}},
+             {"Home", {"1"}},
+         }},
     {"TheCalculatorSaysTheResultOnce", true, calculator, {"21"}},
     // KP_Enter is Orca's where-am-I.
     {"TheCalculatorSaysWhatCopyAndPasteDidAndItsErrors",

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/inputbox.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+
+namespace {
+
+// The part of a line edit that tells a screen reader of its selection and cursor, through its
+// signals.
+QObject* lineControl(QLineEdit* edit)
+{
+    for (QObject* child : edit->children()) {
+        if (child->inherits("QWidgetLineControl"))
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent)
 {
@@ -17,6 +34,15 @@ InputBox::InputBox(QWidget* parent) : QLineEdit(parent)
         colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
     setPalette(colours);
     connect(this, &QLineEdit::textChanged, this, &InputBox::fitInputMaxLength);
+    // Qt reports a moved cursor only while nothing is selected, and otherwise the selection
+    // alone; a reader that is not told where the cursor went after Shift+End says "Text
+    // unselected" on End and nothing on Home.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (!hasSelectedText() || !QAccessible::isActive())
+            return;
+        QAccessibleTextCursorEvent moved(this, position);
+        QAccessible::updateAccessibility(&moved);
+    });
 }
 
 void InputBox::setProgramKeys(const QList<QKeyCombination>& keys)
@@ -112,6 +138,9 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 
 void InputBox::focusInEvent(QFocusEvent* event)
 {
+    // The text selected as the focus arrives is read with the focus, once: told of the selection
+    // as well, a reader says the text twice.
+    const QSignalBlocker quiet(lineControl(this));
     // A menu or the popup only borrows the keyboard: the focus that comes back from one is the
     // focus the box had, and the typing goes on where it was.
     const bool fromMenu
@@ -130,6 +159,9 @@ void InputBox::focusOutEvent(QFocusEvent* event)
     const int start = selectionStart();
     const int length = int(selectedText().size());
     const bool cursorAtStart = cursorPosition() == start;
+    // The selection dropped and given back is no news: told of it, a reader says "Text
+    // unselected" before it names the control the focus went to.
+    const QSignalBlocker quiet(lineControl(this));
     QLineEdit::focusOutEvent(event);
     if (start < 0 || hasSelectedText())
         return;
