@@ -29,11 +29,15 @@ TEST(Translations, TheFirstTranslatedLanguageOfTheUsersListIsSpokenUnlessEnglish
         {{"fr-CA", "fr"}, "fr", "Conversions de longueur"},
         {{"es-MX"}, "es", "Conversiones de longitud"},
         // A language without a translation gives way to the next one the user reads.
-        {{"pt-BR", "pt", "es"}, "es", "Conversiones de longitud"},
+        {{"pt-PT", "es"}, "es", "Conversiones de longitud"},
+        // A translation for the language of one country is that country's alone.
+        {{"pt-BR"}, "pt_BR", "Conversões de comprimento"},
+        {{"zh-TW", "zh-CN"}, "zh_CN", "长度换算"},
+        {{"sv-FI"}, "sv", "Längdomvandlingar"},
         {{"en-US", "en"}, "", "Length Conversions"},
         {{"en-GB", "de"}, "", "Length Conversions"},
         {{"C"}, "", "Length Conversions"},
-        {{"pt-BR", "ja"}, "", "Length Conversions"},
+        {{"tr-TR", "en"}, "", "Length Conversions"},
         {{}, "", "Length Conversions"},
     };
     for (const auto& c : cases) {
@@ -60,6 +64,10 @@ TEST(Translations, QtsOwnTextsSpeakTheSameLanguage)
         {"de", "Abbrechen", "&Kopieren"},
         {"fr", "Annuler", "Cop&ier"},
         {"es", "Cancelar", "&Copiar"},
+        {"pt_BR", "Cancelar", "&Copiar"},
+        {"zh_CN", "取消", "复制(&C)"},
+        // Debian has no qtbase_sv: Qt's older file of all its modules has the input box's words.
+        {"sv", "Cancel", "&Kopiera"},
     };
     for (const auto& c : cases) {
         const i18n::Translations translations(QStringLiteral("tralumet95"),
