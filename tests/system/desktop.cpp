@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 #include <xcb/xtest.h>
 
 namespace systemtest {
@@ -78,6 +79,9 @@ uint32_t keysymFor(const QString& name)
     }
     if (name.size() == 1 && name.at(0).unicode() < 0x100)
         return name.at(0).unicode();
+    // Any other character by its Unicode keysym, as a keyboard of its script types it.
+    if (name.size() == 1)
+        return 0x01000000 | name.at(0).unicode();
     return 0;
 }
 
@@ -1004,6 +1008,21 @@ uint8_t Desktop::keycodeFor(uint32_t keysym, bool& shifted)
                     shifted = column == 1;
                     break;
                 }
+            }
+        }
+        // A character the keyboard has no key for (a Cyrillic letter on a US keyboard) goes on
+        // a key that has none, as a second layout would put it there. The server tells the
+        // clients of the new map before any key of it is pressed.
+        const bool unicode = (keysym & 0xff000000) == 0x01000000;
+        for (int k = count - 1; unicode && !found && k >= 0; --k) {
+            const xcb_keysym_t* key = syms + k * perKey;
+            if (std::all_of(key, key + perKey, [](xcb_keysym_t sym) { return sym == 0; })) {
+                std::vector<xcb_keysym_t> placed(size_t(perKey), 0);
+                placed[0] = keysym;
+                found = static_cast<uint8_t>(first + k);
+                xcb_change_keyboard_mapping(m_input, 1, found, uint8_t(perKey), placed.data());
+                xcb_flush(m_input);
+                sync();
             }
         }
         free(mapping);

@@ -5,22 +5,21 @@
 #include "desktoptest.h"
 #include "screenreader.h"
 
+#include <QLocale>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <tuple>
 
 using namespace systemtest;
 
 namespace {
 
-class GermanSession : public DesktopTest<>
+// A session in a language: the focus and the lists as a screen reader finds them.
+template<class Param> class SpokenSession : public DesktopTest<Param>
 {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        desktop->useLocale(QStringLiteral("de_DE.UTF-8"));
-    }
-
     QString focusName()
     {
         const std::optional<Accessible> focus = reader->focused();
@@ -32,7 +31,7 @@ protected:
     // Presses keys and waits until the focus is on the control named `name`.
     bool pressUntilFocused(const QString& keys, const QString& name)
     {
-        desktop->pressKeys(keys);
+        this->desktop->pressKeys(keys);
         return waitUntil([&] { return focusName() == name; });
     }
 
@@ -43,7 +42,7 @@ protected:
             const QStringList before = reader->selectedRows(list);
             if (before == QStringList {row})
                 return true;
-            desktop->pressKeys(QStringLiteral("Down"));
+            this->desktop->pressKeys(QStringLiteral("Down"));
             if (!waitUntil([&] { return reader->selectedRows(list) != before; }))
                 break;
         }
@@ -53,6 +52,16 @@ protected:
     }
 
     std::unique_ptr<ScreenReader> reader;
+};
+
+class GermanSession : public SpokenSession<Session>
+{
+protected:
+    void SetUp() override
+    {
+        SpokenSession::SetUp();
+        desktop->useLocale(QStringLiteral("de_DE.UTF-8"));
+    }
 };
 
 TEST_P(GermanSession, ConvertsCopiesClearsAndExitsByItsGermanAccessKeys)
@@ -197,5 +206,118 @@ TEST_P(GermanSession, ASecondStartSaysSoInGermanOnStandardErrorAndInItsBox)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GermanSession, testing::ValuesIn(windowManagers),
                          sessionRowName);
+
+// A language and the locale its session is in.
+struct Spoken
+{
+    const char* code;
+    const char* locale;
+};
+
+std::ostream& operator<<(std::ostream& out, const Spoken& spoken)
+{
+    return out << spoken.code;
+}
+
+const Spoken spokenLanguages[] = {
+    {"fr", "fr_FR"}, {"es", "es_ES"},    {"ru", "ru_RU"}, {"sv", "sv_SE"},
+    {"ca", "ca_ES"}, {"pt_BR", "pt_BR"}, {"it", "it_IT"}, {"nl", "nl_NL"},
+    {"pl", "pl_PL"}, {"zh_CN", "zh_CN"}, {"ja", "ja_JP"},
+};
+
+// The same way through the program in each other language, with the words and access keys of
+// its own catalogue: what the keys reach, how a reader names it and how the locale writes the
+// number.
+class EachLanguage : public SpokenSession<std::tuple<Session, Spoken>>
+{
+protected:
+    void SetUp() override
+    {
+        SpokenSession::SetUp();
+        const Spoken& spoken = std::get<1>(GetParam());
+        desktop->useLocale(QString::fromLatin1(spoken.locale) + QStringLiteral(".UTF-8"));
+        ASSERT_TRUE(words.load(QStringLiteral(TRALUMET_TRANSLATIONS "/tralumet95_")
+                               + QString::fromLatin1(spoken.code)));
+    }
+
+    // The catalogue's caption, as a reader names it: without its access key's ampersand.
+    QString word(const char* context, const char* english)
+    {
+        const QString caption = words.translate(context, english);
+        EXPECT_FALSE(caption.isEmpty()) << english;
+        return QString(caption).remove(QLatin1Char('&'));
+    }
+    // The key that, with Alt or in an open menu, reaches the caption.
+    QString key(const char* context, const char* english)
+    {
+        const QString caption = words.translate(context, english);
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        EXPECT_GE(at, 0) << english;
+        return caption.mid(at + 1, 1).toLower();
+    }
+    bool openMenuAt(const char* title, const char* item)
+    {
+        desktop->pressKeys(QStringLiteral("alt+") + key("MainWindow", title));
+        return waitUntil([&] {
+            return reader->first(word("MainWindow", item), QStringLiteral("menu item")).has_value();
+        });
+    }
+
+    QTranslator words;
+};
+
+TEST_P(EachLanguage, ConvertsCopiesClearsAndExitsByItsOwnAccessKeys)
+{
+    Program& program = desktop->start(Program::Main);
+    const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(window, 0u) << program.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(window));
+    ASSERT_TRUE(desktop->waitUntilFocused(window));
+    reader = std::make_unique<ScreenReader>(program);
+    const QString groups = word("MainWindow", "Conversion &Group");
+    const QString types = word("MainWindow", "Conversion &Type");
+    ASSERT_TRUE(waitUntil([&] { return focusName() == groups; })) << focusName();
+
+    ASSERT_TRUE(downTo(groups, word("StringTable", "Length Conversions")));
+    ASSERT_TRUE(
+        pressUntilFocused(QStringLiteral("alt+") + key("MainWindow", "Conversion &Type"), types))
+        << focusName();
+    ASSERT_TRUE(downTo(types, word("StringTable", "Inches to Centimeters")));
+
+    const QString input = word("MainWindow", "Input");
+    const QString result = word("ResultLabel", "Result");
+    ASSERT_TRUE(pressUntilFocused(QStringLiteral("Tab"), input)) << focusName();
+    desktop->typeText(QStringLiteral("12"));
+    desktop->pressKeys(QStringLiteral("Return"));
+    const QString shown
+        = QLocale(QString::fromLatin1(std::get<1>(GetParam()).locale)).toString(30.48, 'f', 2);
+    ASSERT_TRUE(waitUntil([&] { return reader->textOf(result) == shown; }))
+        << reader->textOf(result) << " instead of " << shown;
+    EXPECT_TRUE(reader->first(word("Units", "Inches"), QStringLiteral("label")).has_value());
+    EXPECT_TRUE(reader->first(word("Units", "Centimeters"), QStringLiteral("label")).has_value());
+
+    ASSERT_TRUE(openMenuAt("&Edit", "Co&py")) << reader->dump();
+    desktop->pressKeys(key("MainWindow", "Co&py"));
+    ASSERT_TRUE(waitUntil([&] { return desktop->clipboardText() == shown; }))
+        << desktop->clipboardText();
+
+    ASSERT_TRUE(waitUntil([&] { return focusName() == input; })) << focusName();
+    ASSERT_TRUE(openMenuAt("&File", "C&lear")) << reader->dump();
+    desktop->pressKeys(key("MainWindow", "C&lear"));
+    ASSERT_TRUE(waitUntil([&] {
+        return reader->textOf(input).isEmpty() && reader->textOf(result).isEmpty();
+    })) << reader->textOf(input).toStdString();
+    ASSERT_TRUE(openMenuAt("&File", "E&xit")) << reader->dump();
+    desktop->pressKeys(key("MainWindow", "E&xit"));
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(desktop->setting(QStringLiteral("AppState/Tool Bar Visible")), "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguage,
+                         testing::Combine(testing::Values(Session::Openbox),
+                                          testing::ValuesIn(spokenLanguages)),
+                         [](const testing::TestParamInfo<std::tuple<Session, Spoken>>& info) {
+                             return std::string(std::get<1>(info.param).code);
+                         });
 
 } // namespace
