@@ -34,13 +34,24 @@ expect share/doc/tralumet95/copyright
 # The manual pages, in English and in each translation: each renders with its first section
 # under its language's heading, groff finds nothing to warn about in it, it names this version,
 # and every file it names in the install is there (the main program's page names some).
-for folder in "" de/ fr/ es/; do
+for folder in "" de/ fr/ es/ ru/ sv/ ca/ pt_BR/ it/ nl/ pl/ zh_CN/ ja/; do
     case $folder in
     de/) heading=BEZEICHNUNG ;;
     fr/) heading=NOM ;;
     es/) heading=NOMBRE ;;
+    ru/) heading=НАЗВАНИЕ ;;
+    sv/) heading=NAMN ;;
+    ca/) heading=NOM ;;
+    it/ | pt_BR/) heading=NOME ;;
+    nl/) heading=NAAM ;;
+    pl/) heading=NAZWA ;;
+    zh_CN/) heading=名称 ;;
+    ja/) heading=名前 ;;
     *) heading=NAME ;;
     esac
+    # groff's default device has the Latin letters alone; the other scripts need its UTF-8 one.
+    device=
+    case $folder in "" | de/ | fr/ | es/) ;; *) device=-Tutf8 ;; esac
     pages="tralumet95 tralumet-calc"
     # The search service's page is English alone.
     if [ -z "$folder" ]; then pages+=" tralumet-search"; fi
@@ -51,7 +62,7 @@ for folder in "" de/ fr/ es/; do
         # A page names the files of the prefix installed to, whose paths may be too long for a
         # line and have nowhere to break: groff's warning for that says nothing of the page.
         warnings=$(LC_ALL=C.UTF-8 preconv <<<"$source" \
-            | LC_ALL=C.UTF-8 groff -man -ww -Wbreak -z 2>&1)
+            | LC_ALL=C.UTF-8 groff $device -man -ww -Wbreak -z 2>&1)
         [ -z "$warnings" ] || { echo "groff warns on $folder$page(1): $warnings" >&2; exit 1; }
         rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1)
         grep -q "^$heading" <<<"$rendered" \
