@@ -7,6 +7,26 @@
 
 namespace i18n {
 
+namespace {
+
+// Qt's own words of the command line and the message boxes, which some of Qt's catalogues lack
+// (Debian has no qtbase file for Swedish, and Qt's older file of all modules has neither): each
+// program's catalogue has them too. Qt's file, where there is one, is installed last and so is
+// asked first.
+[[maybe_unused]] constexpr const char* QtWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
+} // namespace
+
 Translations::Translations(const QString& program, const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {

@@ -66,8 +66,9 @@ TEST(Translations, QtsOwnTextsSpeakTheSameLanguage)
         {"es", "Cancelar", "&Copiar"},
         {"pt_BR", "Cancelar", "&Copiar"},
         {"zh_CN", "取消", "复制(&C)"},
-        // Debian has no qtbase_sv: Qt's older file of all its modules has the input box's words.
-        {"sv", "Cancel", "&Kopiera"},
+        // Debian has no qtbase_sv: Qt's older file of all its modules has the input box's words,
+        // and the program's own catalogue the standard buttons'.
+        {"sv", "Avbryt", "&Kopiera"},
     };
     for (const auto& c : cases) {
         const i18n::Translations translations(QStringLiteral("tralumet95"),

@@ -211,6 +211,22 @@ TEST_F(CommandLine, AnswersInTheSessionsLanguage)
          2,
          "",
          "tralumet95: Falta valor tras «-platform». Pruebe «tralumet95 --help».\n"},
+        // Qt's words from the program's own catalogue where Qt has no file for the language.
+        {"sv_SE.UTF-8",
+         mainProgram,
+         {"--bogus"},
+         2,
+         "",
+         "tralumet95: Okänd flagga ”bogus”. Prova ”tralumet95 --help”.\n"},
+        {"zh_CN.UTF-8",
+         calcProgram,
+         {"--help"},
+         0,
+         "用法：tralumet-calc [选项]\n"
+         "Tralumet 95 的计算器，有标准型和科学型两种布局。\n\n"
+         "选项：\n"
+         "  -h, --help     显示此帮助并退出。\n"
+         "  -v, --version  显示版本并退出。\n"},
         // The version names the program as it is called in every language.
         {"es_ES.UTF-8", calcProgram, {"-v"}, 0, "Tralumet 95 Calculator " + version + "\n"},
     };
