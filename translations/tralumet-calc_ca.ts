@@ -387,5 +387,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Proveu «%1 --help».</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>S&apos;inicia amb la conversió triada i calculada, com a «12 in to cm».</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversió</translation>
+    </message>
 </context>
 </TS>

@@ -387,5 +387,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Подробнее: «%1 --help».</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Запустить с выбранным и вычисленным переводом, например «12 in to cm».</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>перевод</translation>
+    </message>
 </context>
 </TS>

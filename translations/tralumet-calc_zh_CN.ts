@@ -387,5 +387,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>请尝试“%1 --help”。</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>以选定并已计算的换算启动，例如“12 in to cm”。</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>换算</translation>
+    </message>
 </context>
 </TS>

@@ -864,6 +864,15 @@ Inserire numeri di dieci cifre al massimo.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Provare «%1 --help».</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Avvia con la conversione scelta e calcolata, come in «12 in to cm».</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversione</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -864,6 +864,15 @@ Please enter numbers, up to ten digits.</source>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>「%1 --help」を試してください。</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>換算を選んで計算した状態で起動します (例:「12 in to cm」)。</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>換算</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -864,6 +864,15 @@ Voer getallen van ten hoogste tien cijfers in.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Probeer ‘%1 --help’.</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Start met de omrekening gekozen en berekend, zoals in ‘12 in to cm’.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>omrekening</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -864,6 +864,15 @@ Wpisz liczbę o długości do dziesięciu cyfr.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Uruchamia z wybranym i obliczonym przeliczeniem, na przykład „12 in to cm”.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>przeliczenie</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -864,6 +864,15 @@ Digite números de até dez algarismos.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Tente “%1 --help”.</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Inicia com a conversão escolhida e calculada, como em “12 in to cm”.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>conversão</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -864,6 +864,15 @@ Ange tal med högst tio siffror.</translation>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Prova ”%1 --help”.</translation>
     </message>
+    <message>
+        <source>Starts with the conversion chosen and calculated, as in &quot;12 in to cm&quot;.</source>
+        <translation>Startar med omvandlingen vald och beräknad, som i ”12 in to cm”.</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <comment>the value of --convert</comment>
+        <translation>omvandling</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
