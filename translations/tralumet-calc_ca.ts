@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Parèntesis oberts: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>S&apos;ha copiat %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>S&apos;ha enganxat %1</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -293,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>el text nou no es tornaria a llegir tal com s&apos;ha escrit</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>més gran que 1 MiB, es deixa tal com és</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>creixeria més enllà d&apos;1 MiB, es deixa tal com és</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: no s&apos;ha desat el mode de la calculadora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME no és un camí absolut («%1»); la configuració es desa a %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: no s&apos;ha desat la configuració: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +428,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversió</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» no és una escala de més de 0 fins a %2; el programa s&apos;executa a l&apos;escala de la pantalla</translation>
     </message>
 </context>
 </TS>

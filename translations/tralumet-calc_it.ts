@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Parentesi aperte: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>Copiato %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>Incollato %1</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -293,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>il nuovo testo non verrebbe riletto come è stato scritto</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>più grande di 1 MiB, lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>supererebbe 1 MiB, lasciato com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: la modalità della calcolatrice non è stata salvata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME non è un percorso assoluto («%1»); le impostazioni sono salvate in %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: le impostazioni non sono state salvate: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +428,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversione</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» non è una scala maggiore di 0 e fino a %2; il programma usa la scala dello schermo</translation>
     </message>
 </context>
 </TS>

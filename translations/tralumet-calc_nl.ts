@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Open haakjes: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>%1 gekopieerd</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>%1 geplakt</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -293,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>de nieuwe tekst zou niet worden teruggelezen zoals hij is geschreven</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>groter dan 1 MiB, gelaten zoals het is</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>zou groter worden dan 1 MiB, gelaten zoals het is</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: de weergave van de rekenmachine is niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME is geen absoluut pad (‘%1’); de instellingen worden bewaard onder %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: de instellingen zijn niet opgeslagen: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +428,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>omrekening</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR ‘%1’ is geen schaal boven 0 tot en met %2; het programma draait op de schaal van het scherm</translation>
     </message>
 </context>
 </TS>

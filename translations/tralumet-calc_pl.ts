@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Otwarte nawiasy: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Wyświetlacz</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>Skopiowano %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>Wklejono %1</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -293,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>nowego tekstu nie dałoby się odczytać tak, jak go zapisano</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>większy niż 1 MiB, pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>przekroczyłby 1 MiB, pozostawiony bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: nie zapisano trybu kalkulatora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME nie jest ścieżką bezwzględną („%1”); ustawienia są przechowywane w %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: nie zapisano ustawień: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +428,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>przeliczenie</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR „%1” nie jest skalą większą od 0 i nie większą niż %2; program działa w skali ekranu</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,20 @@
         <source>Open parentheses: %1</source>
         <translation>Открытых скобок: %1</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Индикатор</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <comment>the number copied from the display</comment>
+        <translation>Скопировано: %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1</source>
+        <comment>the number pasted into the display</comment>
+        <translation>Вставлено: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -293,12 +307,31 @@
         <source>the new text would not read back as written</source>
         <translation>новый текст не прочитался бы так, как записан</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>больше 1 МиБ, оставлен как есть</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>стал бы больше 1 МиБ, оставлен как есть</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
     <message>
         <source>Tralumet 95: the calculator layout was not saved: %1</source>
         <translation>Tralumet 95: вид калькулятора не сохранён: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME — не абсолютный путь («%1»); параметры хранятся в %2</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: the settings were not saved: %1</source>
+        <translation>Tralumet 95: параметры не сохранены: %1</translation>
     </message>
 </context>
 <context>
@@ -395,6 +428,10 @@
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>перевод</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» — не масштаб больше 0 и не больше %2; программа работает в масштабе экрана</translation>
     </message>
 </context>
 </TS>

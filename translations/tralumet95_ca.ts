@@ -144,6 +144,10 @@ S&apos;ha cercat a:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Els fulls d&apos;estil del fitxer són massa o massa grans per a mostrar-los.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ S&apos;ha cercat a:
         <source>the new text would not read back as written</source>
         <translation>el text nou no es tornaria a llegir tal com s&apos;ha escrit</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>més gran que 1 MiB, es deixa tal com és</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>creixeria més enllà d&apos;1 MiB, es deixa tal com és</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ S&apos;ha cercat a:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: no s&apos;ha desat la configuració: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME no és un camí absolut («%1»); la configuració es desa a %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ S&apos;ha cercat a:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: no és una carpeta només d&apos;aquest usuari</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: camí massa llarg per a un sòcol</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Introduïu nombres de fins a deu xifres.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversió</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» no és una escala de més de 0 fins a %2; el programa s&apos;executa a l&apos;escala de la pantalla</translation>
     </message>
 </context>
 <context>

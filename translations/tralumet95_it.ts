@@ -144,6 +144,10 @@ Percorsi cercati:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>I fogli di stile del file sono troppi o troppo grandi per essere mostrati.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Percorsi cercati:
         <source>the new text would not read back as written</source>
         <translation>il nuovo testo non verrebbe riletto come è stato scritto</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>più grande di 1 MiB, lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>supererebbe 1 MiB, lasciato com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Percorsi cercati:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: le impostazioni non sono state salvate: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME non è un percorso assoluto («%1»); le impostazioni sono salvate in %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ Percorsi cercati:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: non è una cartella di questo solo utente</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: percorso troppo lungo per un socket</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Inserire numeri di dieci cifre al massimo.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversione</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» non è una scala maggiore di 0 e fino a %2; il programma usa la scala dello schermo</translation>
     </message>
 </context>
 <context>

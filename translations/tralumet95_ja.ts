@@ -144,6 +144,10 @@ It was looked for in:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>ファイル内のスタイルシートが多すぎるか大きすぎるため表示できません。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ It was looked for in:
         <source>the new text would not read back as written</source>
         <translation>新しい内容を書き込んだとおりに読み戻せません</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>1 MiB を超えているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>1 MiB を超えてしまうため、そのままにしました</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ It was looked for in:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: 設定を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME が絶対パスではありません (「%1」)。設定は %2 に保存します</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ It was looked for in:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: このユーザー専用のフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: ソケットにはパスが長すぎます</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Please enter numbers, up to ten digits.</source>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>換算</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR「%1」は 0 より大きく %2 以下の倍率ではありません。画面の倍率で実行します</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,10 @@ Gezocht in:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>De stijlbladen van het bestand zijn te talrijk of te groot om te worden getoond.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Gezocht in:
         <source>the new text would not read back as written</source>
         <translation>de nieuwe tekst zou niet worden teruggelezen zoals hij is geschreven</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>groter dan 1 MiB, gelaten zoals het is</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>zou groter worden dan 1 MiB, gelaten zoals het is</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Gezocht in:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: de instellingen zijn niet opgeslagen: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME is geen absoluut pad (‘%1’); de instellingen worden bewaard onder %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ Gezocht in:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: geen map van alleen deze gebruiker</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: te lang pad voor een socket</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Voer getallen van ten hoogste tien cijfers in.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>omrekening</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR ‘%1’ is geen schaal boven 0 tot en met %2; het programma draait op de schaal van het scherm</translation>
     </message>
 </context>
 <context>

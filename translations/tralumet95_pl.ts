@@ -144,6 +144,10 @@ Przeszukane miejsca:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Arkuszy stylów w pliku jest zbyt wiele lub są zbyt duże, aby je wyświetlić.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Przeszukane miejsca:
         <source>the new text would not read back as written</source>
         <translation>nowego tekstu nie dałoby się odczytać tak, jak go zapisano</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>większy niż 1 MiB, pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>przekroczyłby 1 MiB, pozostawiony bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Przeszukane miejsca:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: nie zapisano ustawień: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME nie jest ścieżką bezwzględną („%1”); ustawienia są przechowywane w %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ Przeszukane miejsca:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: katalog nie należy wyłącznie do tego użytkownika</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: ścieżka zbyt długa dla gniazda</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Wpisz liczbę o długości do dziesięciu cyfr.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>przeliczenie</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR „%1” nie jest skalą większą od 0 i nie większą niż %2; program działa w skali ekranu</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,10 @@ Locais pesquisados:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>As folhas de estilo do arquivo são numerosas ou grandes demais para serem exibidas.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Locais pesquisados:
         <source>the new text would not read back as written</source>
         <translation>o novo texto não seria lido de volta como foi escrito</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>maior que 1 MiB, mantido como está</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>passaria de 1 MiB, mantido como está</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Locais pesquisados:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: as configurações não foram salvas: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME não é um caminho absoluto (“%1”); as configurações ficam em %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ Locais pesquisados:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: não é uma pasta só deste usuário</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: caminho longo demais para um soquete</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Digite números de até dez algarismos.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>conversão</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR “%1” não é uma escala acima de 0 até %2; o programa usa a escala da tela</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,10 @@ It was looked for in:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Таблиц стилей в файле слишком много или они слишком велики, и показать их нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ It was looked for in:
         <source>the new text would not read back as written</source>
         <translation>новый текст не прочитался бы так, как записан</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>больше 1 МиБ, оставлен как есть</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>стал бы больше 1 МиБ, оставлен как есть</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ It was looked for in:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: параметры не сохранены: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME — не абсолютный путь («%1»); параметры хранятся в %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ It was looked for in:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: каталог принадлежит не только этому пользователю</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: путь слишком длинный для сокета</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Please enter numbers, up to ten digits.</source>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>перевод</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR «%1» — не масштаб больше 0 и не больше %2; программа работает в масштабе экрана</translation>
     </message>
 </context>
 <context>

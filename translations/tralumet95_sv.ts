@@ -144,6 +144,10 @@ Sökta platser:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>Filens formatmallar är för många eller för stora för att kunna visas.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ Sökta platser:
         <source>the new text would not read back as written</source>
         <translation>den nya texten skulle inte läsas tillbaka som den skrevs</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>större än 1 MiB, lämnas som den är</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>skulle bli större än 1 MiB, lämnas som den är</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ Sökta platser:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95: inställningarna sparades inte: %1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95: HOME är ingen absolut sökväg (”%1”); inställningarna sparas under %2</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ Sökta platser:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1: inte en mapp som bara tillhör denna användare</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1: för lång sökväg för ett uttag</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Ange tal med högst tio siffror.</translation>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>omvandling</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95: QT_SCALE_FACTOR ”%1” är ingen skala över 0 och högst %2; programmet körs i skärmens skala</translation>
     </message>
 </context>
 <context>

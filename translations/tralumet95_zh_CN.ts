@@ -144,6 +144,10 @@ It was looked for in:
 
 %2</translation>
     </message>
+    <message>
+        <source>Its style sheets are too many or too large to be shown.</source>
+        <translation>文件中的样式表过多或过大，无法显示。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +163,14 @@ It was looked for in:
         <source>the new text would not read back as written</source>
         <translation>新文本无法按写入时的内容读回</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, left as it is</source>
+        <translation>大于 1 MiB，保持原样</translation>
+    </message>
+    <message>
+        <source>would grow beyond 1 MiB, left as it is</source>
+        <translation>将超过 1 MiB，保持原样</translation>
+    </message>
 </context>
 <context>
     <name>IniProfile</name>
@@ -173,6 +185,10 @@ It was looked for in:
         <source>Tralumet 95: the settings were not saved: %1</source>
         <translation>Tralumet 95：未保存设置：%1</translation>
     </message>
+    <message>
+        <source>Tralumet 95: HOME is not an absolute path (&quot;%1&quot;); the settings are kept under %2</source>
+        <translation>Tralumet 95：HOME 不是绝对路径（“%1”）；设置保存在 %2 下</translation>
+    </message>
 </context>
 <context>
     <name>InstanceGuard</name>
@@ -183,6 +199,10 @@ It was looked for in:
     <message>
         <source>%1: not a folder of this user&apos;s alone</source>
         <translation>%1：不是仅属于此用户的文件夹</translation>
+    </message>
+    <message>
+        <source>%1: too long a path for a socket</source>
+        <translation>%1：路径对于套接字而言过长</translation>
     </message>
 </context>
 <context>
@@ -872,6 +892,10 @@ Please enter numbers, up to ten digits.</source>
         <source>conversion</source>
         <comment>the value of --convert</comment>
         <translation>换算</translation>
+    </message>
+    <message>
+        <source>Tralumet 95: QT_SCALE_FACTOR &quot;%1&quot; is not a scale from above 0 up to %2; the program runs at the scale of the screen</source>
+        <translation>Tralumet 95：QT_SCALE_FACTOR“%1”不是大于 0 且不超过 %2 的缩放比例；程序按屏幕的缩放比例运行</translation>
     </message>
 </context>
 <context>
