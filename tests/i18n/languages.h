@@ -21,19 +21,9 @@ inline std::ostream& operator<<(std::ostream& out, const Language& language)
 }
 
 constexpr Language Languages[] = {
-    {"en", "en_US"},
-    {"de", "de_DE"},
-    {"fr", "fr_FR"},
-    {"es", "es_ES"},
-    {"ru", "ru_RU"},
-    {"sv", "sv_SE"},
-    {"ca", "ca_ES"},
-    {"pt_BR", "pt_BR"},
-    {"it", "it_IT"},
-    {"nl", "nl_NL"},
-    {"pl", "pl_PL"},
-    {"zh_CN", "zh_CN"},
-    {"ja", "ja_JP"},
+    {"en", "en_US"}, {"de", "de_DE"},    {"fr", "fr_FR"},    {"es", "es_ES"}, {"ru", "ru_RU"},
+    {"sv", "sv_SE"}, {"ca", "ca_ES"},    {"pt_BR", "pt_BR"}, {"it", "it_IT"}, {"nl", "nl_NL"},
+    {"pl", "pl_PL"}, {"zh_CN", "zh_CN"}, {"ja", "ja_JP"},
 };
 
 // Speaks a language for as long as it lives: both programs' translations and the locale.
