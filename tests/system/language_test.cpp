@@ -268,12 +268,9 @@ protected:
 
 TEST_P(EachLanguage, ConvertsCopiesClearsAndExitsByItsOwnAccessKeys)
 {
-    Program& program = desktop->start(Program::Main);
-    const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
-    ASSERT_NE(window, 0u) << program.errorOutput().constData();
-    ASSERT_TRUE(desktop->waitUntilSettled(window));
-    ASSERT_TRUE(desktop->waitUntilFocused(window));
-    reader = std::make_unique<ScreenReader>(program);
+    Program* program = nullptr;
+    ASSERT_NE(startMainWindow(program), 0u);
+    reader = std::make_unique<ScreenReader>(*program);
     const QString groups = word("MainWindow", "Conversion &Group");
     const QString types = word("MainWindow", "Conversion &Type");
     ASSERT_TRUE(waitUntil([&] { return focusName() == groups; })) << focusName();
@@ -309,7 +306,7 @@ TEST_P(EachLanguage, ConvertsCopiesClearsAndExitsByItsOwnAccessKeys)
     })) << reader->textOf(input).toStdString();
     ASSERT_TRUE(openMenuAt("&File", "E&xit")) << reader->dump();
     desktop->pressKeys(key("MainWindow", "E&xit"));
-    ASSERT_TRUE(program.waitForExit());
+    ASSERT_TRUE(program->waitForExit());
     EXPECT_EQ(desktop->setting(QStringLiteral("AppState/Tool Bar Visible")), "True");
 }
 

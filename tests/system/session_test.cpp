@@ -28,6 +28,24 @@ protected:
         return window;
     }
 
+    // A second start's box, answered by Enter once it has the keyboard; true once the second
+    // start has ended.
+    bool answerSecondStart(Program& second)
+    {
+        const xcb_window_t message = desktop->waitForWindow(second, {});
+        if (!message) {
+            ADD_FAILURE() << "no box; the second start said: " << second.errorOutput().constData();
+            return false;
+        }
+        if (!desktop->waitUntilSettled(message)
+            || !waitUntil([&] { return desktop->hasKeyboard(message); })) {
+            ADD_FAILURE() << "the second start's box did not settle with the keyboard";
+            return false;
+        }
+        desktop->pressKeys(QStringLiteral("Return"));
+        return second.waitForExit();
+    }
+
     // Length, then Inches to Centimeters, by the arrow keys (a list starts on its first row,
     // with nothing chosen yet), and the focus on to the input box.
     void chooseInchesToCentimeters(const Program& program)
@@ -60,12 +78,7 @@ TEST_P(Sessions, ASecondStartIsRefusedAndRaisesTheFirst)
     const xcb_window_t main = startMain(first);
     ASSERT_NE(main, 0u);
     Program& second = desktop->start(Program::Main);
-    const xcb_window_t message = desktop->waitForWindow(second, {});
-    ASSERT_NE(message, 0u) << second.errorOutput().constData();
-    ASSERT_TRUE(desktop->waitUntilSettled(message));
-    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
-    desktop->pressKeys(QStringLiteral("Return"));
-    ASSERT_TRUE(second.waitForExit());
+    ASSERT_TRUE(answerSecondStart(second));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.errorOutput().contains("Tralumet 95 is already running"));
     EXPECT_TRUE(first->running());
@@ -92,12 +105,7 @@ TEST_P(Sessions, AConversionOnTheCommandLineReachesTheFirstWindow)
 
     Program& second = desktop->start(Program::Main,
                                      {QStringLiteral("--convert"), QStringLiteral("12 in to cm")});
-    const xcb_window_t message = desktop->waitForWindow(second, {});
-    ASSERT_NE(message, 0u) << second.errorOutput().constData();
-    ASSERT_TRUE(desktop->waitUntilSettled(message));
-    ASSERT_TRUE(waitUntil([&] { return desktop->hasKeyboard(message); }));
-    desktop->pressKeys(QStringLiteral("Return"));
-    ASSERT_TRUE(second.waitForExit());
+    ASSERT_TRUE(answerSecondStart(second));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(shows("12", "30.48"));
     EXPECT_TRUE(waitUntil([&] { return desktop->inputFocus() == main; }))
