@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
         commandline::sayScaleSetAside(*scaleSetAside);
 
     SessionSignals sessionSignals;
-    QtPlatform desktop;
+    QtPlatform desktop(translations.language());
     platform::InstanceGuard guard;
     // A close request by signal closes every window as the user would: the main window saves its
     // settings, and a waiting "already running" message ends as with OK. Later starts waiting on

@@ -16,6 +16,11 @@
 class QtPlatform
 {
 public:
+    // language: the language the program speaks ("de"), empty for English.
+    explicit QtPlatform(const QString& language)
+        : m_help(m_messages, HelpViewerEngine::defaultFolders(), language)
+    { }
+
     platform::Platform services()
     {
         return {m_messages, m_clipboard, m_store,      m_profile,
@@ -31,7 +36,7 @@ private:
     platform::IniSettingsStore m_store;
     platform::IniProfile m_profile;
     platform::ProcessStarter m_starter;
-    HelpViewerEngine m_help {m_messages};
+    HelpViewerEngine m_help;
     platform::QtFileDialog m_fileDialog;
     std::unique_ptr<platform::WallClock> m_clock = platform::systemWallClock();
 };

@@ -24,9 +24,13 @@ QStringList HelpViewerEngine::defaultFolders()
             QStringLiteral(TRALUMET_DATADIR)};
 }
 
-HelpViewerEngine::HelpViewerEngine(platform::MessageBox& messages, QStringList folders)
+HelpViewerEngine::HelpViewerEngine(platform::MessageBox& messages, QStringList folders,
+                                   const QString& language)
     : m_messages(messages), m_folders(std::move(folders))
-{ }
+{
+    if (QStringLiteral(TRALUMET_HELP_LANGUAGES).split(QLatin1Char(' ')).contains(language))
+        m_language = language;
+}
 
 HelpViewerEngine::~HelpViewerEngine()
 {
@@ -59,12 +63,16 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         if (QFileInfo(helpFile).isAbsolute()) {
             found = helpFile;
         } else {
+            const QString translated
+                = m_language.isEmpty() ? QString() : m_language + QLatin1Char('/') + helpFile;
             for (const QString& folder : std::as_const(m_folders)) {
-                const QString candidate = QDir(folder).absoluteFilePath(helpFile);
-                if (QFileInfo::exists(candidate)) {
-                    found = QDir::cleanPath(candidate);
+                const QDir dir(folder);
+                if (!translated.isEmpty() && QFileInfo::exists(dir.absoluteFilePath(translated)))
+                    found = QDir::cleanPath(dir.absoluteFilePath(translated));
+                else if (QFileInfo::exists(dir.absoluteFilePath(helpFile)))
+                    found = QDir::cleanPath(dir.absoluteFilePath(helpFile));
+                if (!found.isEmpty())
                     break;
-                }
             }
         }
         if (found.isEmpty()) {

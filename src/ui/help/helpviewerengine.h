@@ -18,9 +18,11 @@ class HelpViewerEngine : public platform::HelpEngine
 public:
     // Looks the document up in `folders`, in order; by default in the current directory (the
     // program's folder), then in the data folder of the install the program is in, then in the
-    // configured one. A document that cannot be shown is reported in a message box.
+    // configured one. A document that cannot be shown is reported in a message box. In a
+    // `language` the document is written in ("de"), each folder's "<language>/" subfolder is
+    // looked in before the folder itself; other languages show the English document.
     explicit HelpViewerEngine(platform::MessageBox& messages,
-                              QStringList folders = defaultFolders());
+                              QStringList folders = defaultFolders(), const QString& language = {});
     ~HelpViewerEngine() override;
 
     void winHelp(QWidget* owner, const QString& helpFile, int command) override;
@@ -36,5 +38,6 @@ private:
 
     platform::MessageBox& m_messages;
     QStringList m_folders;
+    QString m_language; // empty for English
     QPointer<HelpViewer> m_viewer;
 };
