@@ -19,8 +19,9 @@ public:
     // Looks the document up in `folders`, in order; by default in the current directory (the
     // program's folder), then in the data folder of the install the program is in, then in the
     // configured one. A document that cannot be shown is reported in a message box. In a
-    // `language` the document is written in ("de"), each folder's "<language>/" subfolder is
-    // looked in before the folder itself; other languages show the English document.
+    // `language` the program speaks ("de"), each folder's "<language>/" subfolder, which holds the
+    // document with the captions and keys of that language, is looked in before the folder
+    // itself.
     explicit HelpViewerEngine(platform::MessageBox& messages,
                               QStringList folders = defaultFolders(), const QString& language = {});
     ~HelpViewerEngine() override;

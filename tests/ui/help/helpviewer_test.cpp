@@ -3,6 +3,7 @@
 #include "convert/catalogue.h"
 #include "convert/stringtable.h"
 #include "fakes/fakeplatform.h"
+#include "i18n/translations.h"
 #include "platform/desktop/qtmessagebox.h"
 #include "support/printers.h"
 #include "ui/help/helpviewer.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -441,34 +443,47 @@ TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
 TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
 {
     InProgramFolder inProgramFolder;
-    HelpViewerEngine engine(messages);
-    engine.winHelp(&owner, HelpFile, 3);
-    ASSERT_NE(engine.viewer(), nullptr);
-    follow(engine.viewer()->browser(), QStringLiteral("#factors"));
-    const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
+    // In English and in each language the document is written in, with the numbers in the
+    // language's own form.
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const i18n::Translations translations(QStringLiteral("tralumet95"),
+                                              {QString::fromLatin1(language)});
+        const QLocale numbers
+            = translations.language().isEmpty() ? QLocale::c() : QLocale(translations.language());
+        HelpViewerEngine engine(messages, HelpViewerEngine::defaultFolders(),
+                                translations.language());
+        engine.winHelp(&owner, HelpFile, 3);
+        ASSERT_NE(engine.viewer(), nullptr);
+        follow(engine.viewer()->browser(), QStringLiteral("#factors"));
+        const QMap<QString, QStringList> rows = tableRows(*engine.viewer()->browser()->document());
 
-    for (int group = 0; group < convert::GroupCount; ++group) {
-        const qint16 code = *convert::groupCode(group);
-        for (int number = code; number <= *convert::lastTypeNumber(code); ++number) {
-            const int index = number - code;
-            const QString caption = convert::loadResString(number);
-            SCOPED_TRACE(caption.toStdString());
-            ASSERT_TRUE(rows.contains(caption));
-            const QStringList& row = rows.value(caption);
-            ASSERT_EQ(row.size(), 4);
-            const convert::UnitNames units = *convert::unitNames(code, index);
-            EXPECT_EQ(row.at(1), units.input);
-            EXPECT_EQ(row.at(2), units.result);
-            if (code == 500)
-                continue; // the temperature formulas are written out
-            bool ok = false;
-            EXPECT_EQ(row.at(3).toDouble(&ok), *convert::compute(code, index, 1.0));
-            EXPECT_TRUE(ok);
+        for (int group = 0; group < convert::GroupCount; ++group) {
+            const qint16 code = *convert::groupCode(group);
+            for (int number = code; number <= *convert::lastTypeNumber(code); ++number) {
+                const int index = number - code;
+                const QString caption = convert::loadResString(number);
+                SCOPED_TRACE(caption.toStdString());
+                ASSERT_TRUE(rows.contains(caption));
+                const QStringList& row = rows.value(caption);
+                ASSERT_EQ(row.size(), 4);
+                const convert::UnitNames units = *convert::unitNames(code, index);
+                EXPECT_EQ(row.at(1), units.input);
+                EXPECT_EQ(row.at(2), units.result);
+                if (code == 500)
+                    continue; // the temperature formulas are written out
+                bool ok = false;
+                EXPECT_EQ(numbers.toDouble(row.at(3), &ok), *convert::compute(code, index, 1.0));
+                EXPECT_TRUE(ok);
+            }
         }
+        if (translations.language().isEmpty()) {
+            for (const char* note : {"troy ounce", "US dry pint", "rounded constants"})
+                EXPECT_TRUE(engine.viewer()->browser()->toPlainText().contains(QLatin1String(note)))
+                    << note;
+        }
+        engine.winHelp(&owner, HelpFile, 2);
     }
-    for (const char* note : {"troy ounce", "US dry pint", "rounded constants"})
-        EXPECT_TRUE(engine.viewer()->browser()->toPlainText().contains(QLatin1String(note)))
-            << note;
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheViewerAndDoesNothingWithoutOne)
