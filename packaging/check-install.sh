@@ -14,6 +14,10 @@ expect() { [ -e "$prefix/$1" ] || { echo "missing from the install: $1" >&2; exi
 expect bin/tralumet95
 expect bin/tralumet-calc
 expect share/tralumet95/tralum95.hlp
+# The help document of each language, beside the English one.
+for language in de fr es ru sv ca pt_BR it nl pl zh_CN ja; do
+    expect share/tralumet95/$language/tralum95.hlp
+done
 expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
 expect share/icons/hicolor/scalable/apps/$id.svg
@@ -85,4 +89,8 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml
     || { echo "the metainfo does not release version $version" >&2; exit 1; }
 grep -q "its version ($version)" "$prefix/share/tralumet95/tralum95.hlp" \
     || { echo "the help document does not name version $version" >&2; exit 1; }
+for language in de fr es; do
+    grep -q "($version)" "$prefix/share/tralumet95/$language/tralum95.hlp" \
+        || { echo "the $language help document does not name version $version" >&2; exit 1; }
+done
 echo "install checks passed"

@@ -6,6 +6,7 @@
 #include "screenreader.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <optional>
@@ -309,6 +310,84 @@ TEST_P(EachLanguage, ConvertsCopiesClearsAndExitsByItsOwnAccessKeys)
     ASSERT_TRUE(program->waitForExit());
     EXPECT_EQ(desktop->setting(QStringLiteral("AppState/Tool Bar Visible")), "True");
 }
+
+// F1 in each language the help document is written in: the help opens in that language, and the
+// key its list of shortcut keys gives for the type list is the one that reaches the list.
+class HelpInItsLanguage : public EachLanguage
+{
+protected:
+    // The entry of the help's contents that leads to the shortcut keys.
+    QString shortcutsLink() const
+    {
+        const QString code = QString::fromLatin1(std::get<1>(GetParam()).code);
+        if (code == QLatin1String("de"))
+            return QStringLiteral("Tastenkombinationen");
+        if (code == QLatin1String("fr"))
+            return QStringLiteral("Raccourcis clavier");
+        return QStringLiteral("Atajos de teclado");
+    }
+};
+
+TEST_P(HelpInItsLanguage, F1OpensItAndItsHintForTheTypeListReachesTheList)
+{
+    Program* program = nullptr;
+    const xcb_window_t main = startMainWindow(program);
+    ASSERT_NE(main, 0u);
+    reader = std::make_unique<ScreenReader>(*program);
+    const QString groups = word("MainWindow", "Conversion &Group");
+    const QString types = word("MainWindow", "Conversion &Type");
+    ASSERT_TRUE(waitUntil([&] { return focusName() == groups; })) << focusName();
+
+    desktop->pressKeys(QStringLiteral("F1"));
+    const xcb_window_t help
+        = desktop->waitForWindow(*program, word("HelpViewer", "Tralumet 95 Help"));
+    ASSERT_NE(help, 0u);
+    ASSERT_TRUE(desktop->waitUntilSettled(help));
+    std::optional<Accessible> page;
+    ASSERT_TRUE(waitUntil([&] {
+        return (page = reader->first(word("HelpViewer", "Help page"))).has_value();
+    })) << reader->dump();
+    // The contents page, in the language: the link to the shortcut keys, clicked.
+    QString text;
+    ASSERT_TRUE(waitUntil([&] { return (text = reader->text(*page)).contains(shortcutsLink()); }))
+        << text;
+    const int at = int(text.indexOf(shortcutsLink()));
+    const QRect link = reader->textExtents(*page, at, at + int(shortcutsLink().size()));
+    ASSERT_FALSE(link.isEmpty());
+    desktop->click(link.center());
+
+    // The last key named before the type list is the key of its row.
+    static const QRegularExpression hint(QStringLiteral("Alt\\+(\\w)(?!\\w)"));
+    QString hinted;
+    ASSERT_TRUE(waitUntil([&] {
+        text = reader->text(*page);
+        const qsizetype row = text.indexOf(types);
+        if (!text.contains(groups) || row < 0)
+            return false;
+        QRegularExpressionMatch last;
+        for (const auto& match : hint.globalMatch(text.first(row)))
+            last = match;
+        hinted = last.captured(1);
+        return !hinted.isEmpty();
+    })) << text;
+    EXPECT_EQ(hinted.toLower(), key("MainWindow", "Conversion &Type"));
+
+    // Pressed in the main window, it reaches the type list.
+    desktop->activate(main);
+    ASSERT_TRUE(waitUntil([&] { return focusName() == groups; })) << focusName();
+    ASSERT_TRUE(pressUntilFocused(QStringLiteral("alt+") + hinted.toLower(), types)) << focusName();
+    desktop->closeWindow(main);
+    EXPECT_TRUE(program->waitForExit());
+}
+
+const Spoken helpLanguages[] = {{"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpInItsLanguage,
+                         testing::Combine(testing::Values(Session::Openbox),
+                                          testing::ValuesIn(helpLanguages)),
+                         [](const testing::TestParamInfo<std::tuple<Session, Spoken>>& info) {
+                             return std::string(std::get<1>(info.param).code);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguage,
                          testing::Combine(testing::Values(Session::Openbox),
