@@ -3,18 +3,24 @@
 // is taken from the program's catalogue of that language, as the windows show them, so that the
 // document cannot name a key the window does not have.
 //
-//   fill_help SOURCE CATALOGUE.ts OUTPUT [--english]
+//   fill_help SOURCE CATALOGUE.ts OUTPUT LANGUAGE
 //
 // In SOURCE, {{Context|Source text}} stands for the caption of the program's text "Source text"
 // of Context, without its access key's "&", and {{key:Context|Source text}} for the key that
 // reaches it ("Alt+T" for "Conversion &Type"). A text with a comment is named
 // {{Context|Source text|comment}}. A label's colon is left out of its caption, which the document
-// names in a sentence ("the Path box"). With --english the program's own
-// texts are used, and the catalogue only tells which texts the program has.
+// names in a sentence ("the Path box"). {{shortcut:Ctrl+C}} stands for a shortcut key as the
+// menus write it in the language, in the words of Qt's own catalogue ("Strg+C"), which the
+// program loads as it is found here. In LANGUAGE "en" the program's own texts are used, and the
+// catalogue only tells which texts the program has.
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QSaveFile>
 #include <QString>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <optional>
@@ -134,13 +140,23 @@ std::optional<QChar> accessKey(const QString& caption)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5) {
-        fail(QStringLiteral("usage: fill_help SOURCE CATALOGUE.ts OUTPUT [--english]"));
+    if (argc != 5) {
+        fail(QStringLiteral("usage: fill_help SOURCE CATALOGUE.ts OUTPUT LANGUAGE"));
         return 2;
     }
+    const QCoreApplication application(argc, argv);
     const QString sourcePath = QString::fromLocal8Bit(argv[1]);
     const QString cataloguePath = QString::fromLocal8Bit(argv[2]);
-    const bool english = argc == 5 && qstrcmp(argv[4], "--english") == 0;
+    const QString language = QString::fromLocal8Bit(argv[4]);
+    const bool english = language == QLatin1String("en");
+    // Qt's words of the keys, from the file the program loads (i18n/translations.cpp); without
+    // one the menus write them in English, and so does the document.
+    QTranslator qt;
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!english
+        && (qt.load(QStringLiteral("qtbase_") + language, qtFolder)
+            || qt.load(QStringLiteral("qt_") + language, qtFolder)))
+        QCoreApplication::installTranslator(&qt);
     const auto contexts = readCatalogue(cataloguePath);
     if (!contexts)
         return 1;
@@ -173,6 +189,16 @@ int main(int argc, char** argv)
         at = close + 2;
         // A placeholder may be broken over lines like the text around it.
         QString name = source.sliced(open + 2, close - open - 2).simplified();
+        if (name.startsWith(QLatin1String("shortcut:"))) {
+            const QString portable = name.mid(9);
+            const QKeySequence keys(portable, QKeySequence::PortableText);
+            if (keys.isEmpty() || keys.toString(QKeySequence::PortableText) != portable) {
+                fail(where() + QStringLiteral("\"%1\" is not a shortcut key").arg(portable));
+                good = false;
+            }
+            document += escaped(keys.toString(QKeySequence::NativeText));
+            continue;
+        }
         const bool wantsKey = name.startsWith(QLatin1String("key:"));
         if (wantsKey)
             name.remove(0, 4);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
@@ -196,6 +197,17 @@ TEST_P(HelpInEachLanguage, IsTheLanguagesOwnWithTheEnglishPagesAndTheKeysOfItsWi
             << caption.source << " (" << hinted.text.toStdString() << ") has no hint";
     }
     EXPECT_GT(hints, 0);
+
+    // The shortcut keys as the menus write them, in Qt's words of the language ("Strg+C").
+    for (const char* keys : {"Ctrl+C", "Ctrl+L", "Ctrl+U", "Ctrl+O", "Ctrl+X", "Ctrl+V", "Ctrl+P",
+                             "Ctrl+A", "Ctrl+F", "Ctrl+Shift+Tab"}) {
+        const QString portable = QString::fromLatin1(keys);
+        const QString native = QKeySequence(portable).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(html.contains(native)) << native.toStdString();
+        if (native != portable) {
+            EXPECT_FALSE(html.contains(portable)) << portable.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpInEachLanguage, testing::ValuesIn(DocumentLanguages),
