@@ -44,7 +44,14 @@ const DocumentLanguage DocumentLanguages[] = {
     {"es-ES", "es", "Convertir un número"},
     // The English text, with the captions and keys of the language's windows.
     {"ru-RU", "ru", "Converting a number"},
+    {"sv-SE", "sv", "Converting a number"},
+    {"ca-ES", "ca", "Converting a number"},
+    {"pt-BR", "pt_BR", "Converting a number"},
+    {"it-IT", "it", "Converting a number"},
+    {"nl-NL", "nl", "Converting a number"},
+    {"pl-PL", "pl", "Converting a number"},
     {"zh-CN", "zh_CN", "Converting a number"},
+    {"ja-JP", "ja", "Converting a number"},
 };
 
 // The texts with an access key that the document may hint at, and the ones it must.
@@ -204,8 +211,13 @@ TEST_P(HelpInEachLanguage, IsTheLanguagesOwnWithTheEnglishPagesAndTheKeysOfItsWi
         const QString portable = QString::fromLatin1(keys);
         const QString native = QKeySequence(portable).toString(QKeySequence::NativeText);
         EXPECT_TRUE(html.contains(native)) << native.toStdString();
+        // Not even as the start of a longer word ("Ctrl+Shift+Tabulator").
+        const QRegularExpression english(QLatin1String("(?<![\\w+])")
+                                             + QRegularExpression::escape(portable)
+                                             + QLatin1String("(?!\\w)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
         if (native != portable) {
-            EXPECT_FALSE(html.contains(portable)) << portable.toStdString();
+            EXPECT_FALSE(html.contains(english)) << portable.toStdString();
         }
     }
 }
