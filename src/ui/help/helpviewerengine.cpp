@@ -85,22 +85,29 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
                        .arg(helpFile, places.join(QLatin1Char('\n'))));
             return;
         }
-        // An empty or unreadable document would leave the viewer blank.
+        // An empty or unreadable document would leave the viewer blank. Its shape is checked
+        // page by page as each is read: reading the whole of it here would cost an opening of
+        // the help more than laying out and drawing its contents page.
         QFile file(found);
         QString problem;
         char first = 0;
+        const auto tooLarge = [] {
+            return QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
+        };
         if (!QFileInfo(found).isFile())
             problem = QCoreApplication::translate("HelpViewerEngine", "It is not a file.");
         else if (QFileInfo(found).size() > HelpBrowser::MaxDocumentBytes)
-            problem = QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
+            problem = tooLarge();
         else if (!file.open(QIODevice::ReadOnly))
             problem = file.errorString() + QLatin1Char('.');
         else if (const qint64 got = file.read(&first, 1); got < 0)
             problem = file.errorString() + QLatin1Char('.');
         else if (got == 0)
             problem = QCoreApplication::translate("HelpViewerEngine", "The file is empty.");
-        else
-            problem = HelpBrowser::shapeProblem(first + file.read(HelpBrowser::MaxDocumentBytes));
+        // A file may hold more than its size says (those of /proc say 0).
+        else if (1 + file.read(HelpBrowser::MaxDocumentBytes).size()
+                 > HelpBrowser::MaxDocumentBytes)
+            problem = tooLarge();
         const auto refuse = [&] {
             report(QCoreApplication::translate("HelpViewerEngine",
                                                "Cannot read the help file \"%1\".\n\n%2")
@@ -114,7 +121,7 @@ void HelpViewerEngine::showContents(QWidget* owner, const QString& helpFile)
         if (!m_viewer)
             m_viewer = new HelpViewer(owner);
         m_viewer->openDocument(found);
-        // What the first page names is known only once it is read.
+        // The first page's shape and what it names are known only once it is read.
         if (const auto* browser = qobject_cast<HelpBrowser*>(m_viewer->browser()))
             problem = browser->refusal();
         if (!problem.isEmpty()) {

@@ -4,6 +4,7 @@
 // sheets outside its folder, or ones that are no regular file: the page shows without them.
 #include "fakes/fakeplatform.h"
 #include "ui/help/helpbrowser.h"
+#include "ui/help/helpviewer.h"
 #include "ui/help/helpviewerengine.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
 #include <QtEndian>
@@ -477,6 +479,50 @@ TEST(HelpDocumentBounds, TablesAreCountedAsQtReadsThem)
             folder, c.file, c.refused ? "Its tables are nested too deeply to be shown." : nullptr,
             "shown 1 ");
     }
+}
+
+// Each page's shape is checked as the page is read, not the whole document's at the opening:
+// a section whose tables stand too deep leaves the contents page to open as it is, and shows
+// its reason in the place of its text once a link leads to it; the pages before and after it
+// show as ever.
+TEST(HelpDocumentBounds, ASectionBeyondTheBoundsShowsItsReasonWhenVisited)
+{
+    const int depth = 30;
+    QTemporaryDir folder;
+    ASSERT_TRUE(
+        writeFile(folder.filePath(HelpFile),
+                  "<html><body><h1><a name=\"contents\">Contents</a></h1><p>Help text</p>"
+                  "<p><a href=\"#deep\">Deep</a> <a href=\"#after\">After</a></p>"
+                  "<h2><a name=\"deep\">Deep</a></h2>"
+                      + QByteArray("<table><tr><td>").repeated(depth) + "x"
+                      + QByteArray("</td></tr></table>").repeated(depth)
+                      + "<h2><a name=\"after\">After</a></h2><p>After text</p></body></html>"));
+    fakes::FakeMessageBox messages;
+    HelpViewerEngine engine(messages, {folder.path()});
+    QWidget owner;
+
+    engine.winHelp(&owner, HelpFile, 3);
+
+    EXPECT_TRUE(messages.calls.isEmpty());
+    ASSERT_NE(engine.viewer(), nullptr);
+    QTextBrowser* browser = engine.viewer()->browser();
+    EXPECT_EQ(engine.viewer()->page(), QStringLiteral("contents"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Help text")));
+    const struct
+    {
+        const char* link;
+        QString text;
+    } visits[] = {
+        {"#deep", QStringLiteral("Its tables are nested too deeply to be shown.")},
+        {"#after", QStringLiteral("After\nAfter text")},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.link);
+        emit browser->anchorClicked(QUrl(QString::fromLatin1(visit.link)));
+        EXPECT_EQ(engine.viewer()->page(), QString::fromLatin1(visit.link + 1));
+        EXPECT_EQ(browser->toPlainText(), visit.text);
+    }
+    EXPECT_TRUE(messages.calls.isEmpty());
 }
 
 // A style sheet of `bytes` bytes at most, of rules that match nothing, whose last rule colours
