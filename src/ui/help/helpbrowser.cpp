@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -53,14 +52,6 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit,
     return data;
 }
 
-// A page as Qt's own reader makes it, with nothing it names read: the resources a page names are
-// no part of its shape.
-class ShapeDocument final : public QTextDocument
-{
-protected:
-    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
-};
-
 // How deep the tables of `frame` stand in each other, `frame` included.
 int tableDepth(QTextFrame* frame)
 {
@@ -70,34 +61,9 @@ int tableDepth(QTextFrame* frame)
     return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
 }
 
-// How deep tables stand in each other in `html`, counted on what Qt's reader makes of it, so
-// that a comment, an entity in a tag's name, an attribute or a tag closed by the reader itself
-// count as they are read. Reading is quick; it is laying out tables in tables that takes twice as
-// long for each level.
-int tableDepth(const QByteArray& html)
-{
-    // Decoded as the browser decodes a page: by its byte order mark or its meta tag, else UTF-8.
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    ShapeDocument document;
-    document.setHtml(decoder(html));
-    return tableDepth(document.rootFrame());
-}
-
 } // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { }
-
-QString HelpBrowser::shapeProblem(const QByteArray& html)
-{
-    if (html.size() > MaxDocumentBytes)
-        return QCoreApplication::translate("HelpViewerEngine", "The file is too large.");
-    if (tableDepth(html) > MaxTableDepth)
-        return QCoreApplication::translate("HelpViewerEngine",
-                                           "Its tables are nested too deeply to be shown.");
-    return QString();
-}
 
 void HelpBrowser::setDocumentFile(const QString& fileName)
 {
@@ -174,10 +140,6 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
             *data = page == pages.cend() ? pages.first().html : page->html;
             for (const HelpPage& p : pages)
                 m_anchors += p.anchors;
-            // A page of its own may take a shape the whole document does not have.
-            m_refusal = shapeProblem(*data);
-            if (!m_refusal.isEmpty())
-                data.reset();
         }
     } else if (!path.isEmpty()) {
         data = readRegularFile(path, MaxFileBytes);
@@ -194,11 +156,31 @@ const QString& HelpBrowser::refusal() const
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
 {
     m_refusal.clear();
+    constexpr auto withoutAnchor = QUrl::RemoveFragment;
+    if (type != QTextDocument::HtmlResource
+        || name.adjusted(withoutAnchor) == source().adjusted(withoutAnchor)) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    // The page's shape is read on what Qt's reader made of it for showing, so that a comment,
+    // an entity, white space or an attribute neither hides a table nor makes one, and the page
+    // is read once. A document without a page size is not laid out: it is laid out once its
+    // shape is known to be within the bounds, or its reason shown instead.
+    QTextDocument* page = document();
+    const QSizeF pageSize = page->pageSize();
+    page->setPageSize(QSizeF(0, 0));
     QTextBrowser::doSetSource(name, type);
+    if (m_refusal.isEmpty() && tableDepth(page->rootFrame()) > MaxTableDepth)
+        m_refusal = QCoreApplication::translate("HelpViewerEngine",
+                                                "Its tables are nested too deeply to be shown.");
     // Shown without what it was refused for, the page would not be the one written; its reader
     // is told why instead.
     if (!m_refusal.isEmpty())
         setPlainText(m_refusal);
+    page->setPageSize(pageSize);
+    // The anchor was looked for before there was a layout to find it in.
+    if (m_refusal.isEmpty() && !name.fragment().isEmpty())
+        scrollToAnchor(name.fragment(QUrl::FullyDecoded));
 }
 
 QByteArray HelpBrowser::styleSheet(const QString& path)

@@ -36,10 +36,6 @@ public:
 
     explicit HelpBrowser(QWidget* parent = nullptr);
 
-    // Why the document `html` cannot be shown within the bounds, in words for its reader; empty
-    // when it can. Reads nothing that the document names.
-    static QString shapeProblem(const QByteArray& html);
-
     // The document whose folder bounds what is read; relative names are taken from it.
     void setDocumentFile(const QString& fileName);
 

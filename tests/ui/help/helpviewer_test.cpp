@@ -440,6 +440,35 @@ TEST_F(HelpViewerTest, ALinkOutOfTheDocumentIsNotFollowed)
     EXPECT_EQ(browser->source().adjusted(QUrl::RemoveQuery), contents.adjusted(QUrl::RemoveQuery));
 }
 
+// A link to an anchor that stands within another page, below its start, shows that page at the
+// anchor, and Back shows the contents at its start.
+TEST_F(HelpViewerTest, ALinkToAnAnchorWithinAnotherPageShowsThatPageAtTheAnchor)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(HelpFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray filler = QByteArray("<p>Filler text.</p>").repeated(80);
+    file.write("<h1><a name=\"contents\">Help</a></h1><p><a href=\"#inner\">inner</a></p>"
+               "<h2><a name=\"far\">Far</a></h2>"
+               + filler + "<p><a name=\"inner\">Inner</a></p>" + filler);
+    file.close();
+    HelpViewerEngine engine(messages, {folder.path()});
+    engine.winHelp(&owner, HelpFile, 3);
+    HelpViewer* viewer = engine.viewer();
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* browser = viewer->browser();
+
+    follow(browser, QStringLiteral("#inner"));
+
+    EXPECT_EQ(viewer->page(), QStringLiteral("far"));
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(headingInView(*browser, QStringLiteral("inner")));
+    EXPECT_FALSE(headingInView(*browser, QStringLiteral("far")));
+    viewer->back();
+    EXPECT_EQ(viewer->page(), QStringLiteral("contents"));
+    EXPECT_TRUE(atStart(*browser));
+}
+
 TEST_F(HelpViewerTest, TheFactorPageListsEveryTypeAsTheCatalogueHasIt)
 {
     InProgramFolder inProgramFolder;
