@@ -65,6 +65,14 @@ int tableDepth(QTextFrame* frame)
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { }
 
+QString HelpBrowser::shapeProblem(const QTextDocument& page)
+{
+    if (tableDepth(page.rootFrame()) > MaxTableDepth)
+        return QCoreApplication::translate("HelpViewerEngine",
+                                           "Its tables are nested too deeply to be shown.");
+    return QString();
+}
+
 void HelpBrowser::setDocumentFile(const QString& fileName)
 {
     const QString canonical = QFileInfo(fileName).canonicalFilePath();
@@ -170,9 +178,8 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     const QSizeF pageSize = page->pageSize();
     page->setPageSize(QSizeF(0, 0));
     QTextBrowser::doSetSource(name, type);
-    if (m_refusal.isEmpty() && tableDepth(page->rootFrame()) > MaxTableDepth)
-        m_refusal = QCoreApplication::translate("HelpViewerEngine",
-                                                "Its tables are nested too deeply to be shown.");
+    if (m_refusal.isEmpty())
+        m_refusal = shapeProblem(*page);
     // Shown without what it was refused for, the page would not be the one written; its reader
     // is told why instead.
     if (!m_refusal.isEmpty())

@@ -36,6 +36,10 @@ public:
 
     explicit HelpBrowser(QWidget* parent = nullptr);
 
+    // Why `page`, as Qt's reader made it and before it is laid out, cannot be laid out within the
+    // bounds, in words for its reader; empty when it can.
+    static QString shapeProblem(const QTextDocument& page);
+
     // The document whose folder bounds what is read; relative names are taken from it.
     void setDocumentFile(const QString& fileName);
 
