@@ -616,6 +616,27 @@ TEST_F(HelpViewerTest, TheFoldersAreSearchedInOrder)
     engine.winHelp(&owner, HelpFile, 3);
     ASSERT_NE(engine.viewer(), nullptr);
     EXPECT_EQ(engine.viewer()->browser()->toPlainText().trimmed(), QStringLiteral("first"));
+
+    // In a language, a folder's document of that language comes before the folder's English
+    // one, which still comes before a later folder's; a language the program does not speak
+    // reads the English one.
+    ASSERT_TRUE(QDir(second.path()).mkdir(QStringLiteral("de")));
+    write(second.filePath(QStringLiteral("de/") + HelpFile), "second de");
+    const auto shown = [&](const QString& language) {
+        HelpViewerEngine speaking(messages, {first.path(), second.path()}, language);
+        speaking.winHelp(&owner, HelpFile, 3);
+        const QString text
+            = speaking.viewer() ? speaking.viewer()->browser()->toPlainText().trimmed() : QString();
+        speaking.winHelp(&owner, HelpFile, 2);
+        return text;
+    };
+    EXPECT_EQ(shown(QStringLiteral("de")), QStringLiteral("first"));
+    ASSERT_TRUE(QDir(first.path()).mkdir(QStringLiteral("de")));
+    write(first.filePath(QStringLiteral("de/") + HelpFile), "first de");
+    EXPECT_EQ(shown(QStringLiteral("de")), QStringLiteral("first de"));
+    ASSERT_TRUE(QDir(first.path()).mkdir(QStringLiteral("tr")));
+    write(first.filePath(QStringLiteral("tr/") + HelpFile), "first tr");
+    EXPECT_EQ(shown(QStringLiteral("tr")), QStringLiteral("first"));
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
