@@ -28,9 +28,10 @@ const QFont& labelFont(qreal pointSize)
     static QHash<qreal, QFont> made;
     auto font = made.find(pointSize);
     if (font == made.end()) {
-        // The desktop's own sans-serif face stands in for MS Sans Serif.
+        // The desktop's own sans-serif face stands in for MS Sans Serif. No style hint of its
+        // own: with the application font's, Qt finds the face through the fallbacks it already
+        // looked up for the main window instead of asking fontconfig for them again.
         font = made.insert(pointSize, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-        font->setStyleHint(QFont::SansSerif);
         font->setBold(true);
         font->setPointSizeF(pointSize);
     }
