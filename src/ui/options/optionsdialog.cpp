@@ -28,6 +28,7 @@ OptionsDialog::OptionsDialog(AppState& state, OptionsTarget& mainWindow,
 
     createControls();
     fitCaptions();
+    createTabs();
     setTabOrderOfControls();
     connectHandlers();
 

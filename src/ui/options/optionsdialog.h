@@ -42,6 +42,7 @@ private:
     // The controls' places and the way round them, in optionslayout.cpp.
     void createControls();
     void fitCaptions();
+    void createTabs();
     void setTabOrderOfControls();
     void placeControls();
     void placePages();

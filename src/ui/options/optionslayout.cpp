@@ -74,26 +74,8 @@ QString wholeCaption(const QString& first, const QString& second)
 
 void OptionsDialog::createControls()
 {
-
     tabOpt = new TabStrip(this);
     tabOpt->setObjectName(QStringLiteral("tabOpt"));
-    struct Tab
-    {
-        const char* caption;
-        const char* key;
-        const char* toolTip;
-    };
-    const Tab tabs[] = {
-        {QT_TR_NOOP("Status Bar"), "Status", QT_TR_NOOP("Change Status Bar Options")},
-        {QT_TR_NOOP("ToolBar"), "ToolBar", QT_TR_NOOP("Change ToolBar Options")},
-        {QT_TR_NOOP("Calculator"), "Calculator", QT_TR_NOOP("Change Calculator Options")},
-    };
-    for (const Tab& tab : tabs) {
-        const int index = tabOpt->tabs()->addTab(tr(tab.caption));
-        tabOpt->tabs()->setTabData(index, QString::fromLatin1(tab.key));
-        tabOpt->tabs()->setTabToolTip(index, tr(tab.toolTip));
-    }
-    tabOpt->tabs()->setCurrentIndex(0);
 
     cmdOK = place(new QPushButton(tr("OK"), this), "cmdOK", 45, 2625, 1200, 330);
     cmdOK->setDefault(true);
@@ -168,6 +150,29 @@ void OptionsDialog::createControls()
     cmdBrowse = place(new QPushButton(tr("Browse..."), calculatorPage), "cmdBrowse", 2640, 1425,
                       1065, 360);
     cmdBrowse->setEnabled(false);
+}
+
+void OptionsDialog::createTabs()
+{
+    // Added once the dialog has its fitted font: each tab added lays the row out, which in
+    // the font the dialog was made with is work thrown away.
+    struct Tab
+    {
+        const char* caption;
+        const char* key;
+        const char* toolTip;
+    };
+    const Tab tabs[] = {
+        {QT_TR_NOOP("Status Bar"), "Status", QT_TR_NOOP("Change Status Bar Options")},
+        {QT_TR_NOOP("ToolBar"), "ToolBar", QT_TR_NOOP("Change ToolBar Options")},
+        {QT_TR_NOOP("Calculator"), "Calculator", QT_TR_NOOP("Change Calculator Options")},
+    };
+    for (const Tab& tab : tabs) {
+        const int index = tabOpt->tabs()->addTab(tr(tab.caption));
+        tabOpt->tabs()->setTabData(index, QString::fromLatin1(tab.key));
+        tabOpt->tabs()->setTabToolTip(index, tr(tab.toolTip));
+    }
+    tabOpt->tabs()->setCurrentIndex(0);
 }
 
 void OptionsDialog::fitCaptions()
