@@ -67,7 +67,7 @@ uint32_t keysymFor(const QString& name)
         {"Left", 0xff51},      {"Up", 0xff52},        {"Right", 0xff53},  {"Down", 0xff54},
         {"Page_Up", 0xff55},   {"Page_Down", 0xff56}, {"shift", 0xffe1},  {"ctrl", 0xffe3},
         {"alt", 0xffe9},       {"super", 0xffeb},     {"Insert", 0xff63}, {"Menu", 0xff67},
-        {"KP_Enter", 0xff8d},
+        {"KP_Enter", 0xff8d},  {"KP_Add", 0xffab},
     };
     if (const auto found = named.find(name); found != named.end())
         return *found;

@@ -158,10 +158,33 @@ void Orca::readDebugOutput()
     // "SPEECH OUTPUT: 'words'", then the voice, as a name or as its settings.
     static const QRegularExpression speech(
         QStringLiteral("SPEECH OUTPUT: '(.*)'(?: voice=\\w+)? ?(?:\\{.*\\})?$"));
+    // Say-all speaks its lines without that: "DEFAULT SAY ALL: [role | name] 'words' (0-21,
+    // current: 0)", its words running on over the next lines when they hold a line feed.
+    static const QRegularExpression sayAll(QStringLiteral("DEFAULT SAY ALL: \\[[^\\]]*\\] '(.*)$"));
+    static const QRegularExpression sayAllEnd(
+        QStringLiteral("^(.*)' \\(\\d+-\\d+, current: \\d+\\)$"));
     for (const QByteArray& line : lines) {
-        const QRegularExpressionMatch match = speech.match(QString::fromUtf8(line));
+        const QString text = QString::fromUtf8(line);
+        if (m_sayAll) {
+            const QRegularExpressionMatch end = sayAllEnd.match(text);
+            m_sayAllWords += QLatin1Char(' ') + (end.hasMatch() ? end.captured(1) : text);
+            if (end.hasMatch()) {
+                m_spoken << m_sayAllWords.simplified();
+                m_sayAll = false;
+            }
+            continue;
+        }
+        const QRegularExpressionMatch match = speech.match(text);
         if (match.hasMatch())
             m_spoken << match.captured(1).trimmed();
+        const QRegularExpressionMatch read = sayAll.match(text);
+        if (read.hasMatch()) {
+            const QRegularExpressionMatch end = sayAllEnd.match(read.captured(1));
+            m_sayAllWords = end.hasMatch() ? end.captured(1) : read.captured(1);
+            m_sayAll = !end.hasMatch();
+            if (end.hasMatch())
+                m_spoken << m_sayAllWords.simplified();
+        }
     }
 }
 

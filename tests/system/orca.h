@@ -12,8 +12,8 @@
 //
 // Orca speaks through speech-dispatcher, which runs espeak-ng and writes the sound to a file
 // through ALSA (there is no sound card); what Orca speaks is read from its debug output, one
-// utterance per "SPEECH OUTPUT" line. Orca keeps its preferences, and speech-dispatcher its
-// configuration, in folders of this session; neither touches the user's.
+// utterance per "SPEECH OUTPUT" line, and one per line of say-all. Orca keeps its preferences, and
+// speech-dispatcher its configuration, in folders of this session; neither touches the user's.
 // /usr/bin/orca refuses to start while any other Orca of the same user runs, anywhere on the
 // machine, and its --replace ends every one of them: a user's own screen reader or a parallel
 // test's. This session runs the same launcher without that check, and ends its Orca by its
@@ -65,6 +65,9 @@ private:
     Program* m_orca = nullptr;
     qint64 m_read = 0;
     QByteArray m_partialLine;
+    // The words of a line of say-all whose end is still to come.
+    bool m_sayAll = false;
+    QString m_sayAllWords;
     QStringList m_spoken;
 };
 

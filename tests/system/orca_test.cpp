@@ -77,6 +77,23 @@ const std::vector<Step> calculator = start
         {"Return", {"21"}},
     };
 
+// The help viewer opened with F1, and the page's first link reached by Tab.
+const std::vector<Step> help = start
+    + std::vector<Step> {
+        {"F1", {"Tralumet 95 Help frame", "Contents push button"}},
+        {"Tab", {"Help page read only document frame Tralumet 95 Help"}},
+        {"Tab", {"Converting a number link"}},
+    };
+
+// The find bar opened in the Copy and Paste section.
+const std::vector<Step> findBar = help
+    + std::vector<Step> {
+        {"Tab", {"Precision and how results are shown link"}},
+        {"Tab", {"Copy and Paste link"}},
+        {"Return", {"Help page read only document frame Copy and Paste"}},
+        {"ctrl+f", {"Find: text"}, {"unselected"}},
+    };
+
 const Case cases[] = {
     {"StartSaysTheWindowAndTheFocusedList", true, start},
     {"ChoosingAGroupAndATypeByKeyboard", true, inchesToCentimeters},
@@ -221,6 +238,47 @@ const Case cases[] = {
              {"ctrl+v", {"Pasted 21"}},
              {"type:/0", {"0"}},
              {"Return", {"Cannot divide by zero"}},
+         }},
+    // The help page is a document and its links are links; Enter on one reads on from the start
+    // of its section. KP_Add is Orca's say-all.
+    {"TheHelpPageReadsItsLinksAndTheirSections",
+     true,
+     help
+         + std::vector<Step> {
+             {"Tab", {"Precision and how results are shown link"}},
+             {"shift+Tab", {"Converting a number link"}},
+             {"Return", {"Help page read only document frame Converting a number"}},
+             {"KP_Add", {"Converting a number", "Choose a group"}},
+         }},
+    // Tab passes over a history button that has no page to go to, dimmed; the page the keys of
+    // the buttons show is read by the heading it opens at.
+    {"TheHelpHistoryButtonsAreReadWithThePageTheyShow",
+     true,
+     help
+         + std::vector<Step> {
+             {"Return", {"Help page read only document frame Converting a number"}},
+             {"Tab", {"Back to Contents link"}},
+             {"Tab", {"Contents push button"}},
+             {"Tab", {"Back push button"}},
+             {"Tab", {"Help page read only document frame"}, {"Forward push button"}},
+             {"alt+b", {"Tralumet 95 Help"}},
+             {"alt+f", {"Converting a number"}},
+         }},
+    // The find box is read as it takes the focus, and what the search finds on the page as one
+    // types is not read out; back on the page, it is read where the match is.
+    {"TheHelpFindBoxReadsOnlyWhatIsTyped",
+     true,
+     findBar
+         + std::vector<Step> {
+             {"type:clip", {"c", "l", "i", "p"}, {"selected", "clipboard"}},
+             {"Tab", {"Previous push button"}},
+         }},
+    {"TheHelpPageIsReadAtTheMatchOnceTheFindBarCloses",
+     true,
+     findBar
+         + std::vector<Step> {
+             {"type:clip", {"c", "l", "i", "p"}},
+             {"Escape", {"Help page read only document frame"}},
          }},
 };
 

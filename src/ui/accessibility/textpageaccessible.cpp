@@ -16,6 +16,10 @@ TextPageAccessible::TextPageAccessible(QTextEdit* page)
         page, page->inherits("QTextBrowser") ? QAccessible::StaticText : QAccessible::EditableText)
 { }
 
+TextPageAccessible::TextPageAccessible(QTextEdit* page, QAccessible::Role role)
+    : QAccessibleWidget(page, role)
+{ }
+
 TextPageAccessible::~TextPageAccessible()
 {
     QObject::disconnect(m_changes);

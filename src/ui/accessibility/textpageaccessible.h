@@ -22,6 +22,8 @@ class TextPageAccessible : public QAccessibleWidget,
 {
 public:
     explicit TextPageAccessible(QTextEdit* page);
+    // The same page in another role (a document).
+    TextPageAccessible(QTextEdit* page, QAccessible::Role role);
     ~TextPageAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -50,9 +52,9 @@ public:
 
 protected:
     QList<TextSpan> lines(const QString& text) const override;
+    QTextEdit* page() const;
 
 private:
-    QTextEdit* page() const;
     // The page's text, made again only after the document has changed.
     const QString& plainText() const;
     // A cursor over the characters from `start` to `end`, both kept within the text.

@@ -3,7 +3,9 @@
 
 #include "pictures/pictureengine.h"
 #include "ui/accessibility/textinterfaces.h"
+#include "ui/help/findbox.h"
 #include "ui/help/helpbrowser.h"
+#include "ui/help/helppageaccessible.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
     accessibility::useBoundedTextInterfaces();
+    help::useHelpAccessibles();
     setWindowTitle(tr("Tralumet 95 Help"));
     setWindowIcon(picture(QStringLiteral("tralumet95")));
     resize(620, 540);
@@ -50,7 +53,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     m_findBar = new QWidget(this);
     m_findBar->setObjectName(QStringLiteral("findBar"));
     auto* findLabel = new QLabel(tr("Fi&nd:"), m_findBar);
-    m_findText = new QLineEdit(m_findBar);
+    m_findText = new FindBox(m_findBar);
     m_findText->setObjectName(QStringLiteral("findText"));
     findLabel->setBuddy(m_findText);
     auto* findPrevious = new QPushButton(tr("&Previous"), m_findBar);
@@ -111,6 +114,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(findClose, &QToolButton::clicked, this, &HelpViewer::hideFindBar);
     connect(m_findText, &QLineEdit::textEdited, this, [this] {
         // Searching as one types starts again where the current match begins.
+        const help::UnheardPage unheard(m_browser);
         QTextCursor cursor = m_browser->textCursor();
         cursor.setPosition(cursor.selectionStart());
         m_browser->setTextCursor(cursor);
@@ -182,6 +186,7 @@ void HelpViewer::showPage(const QString& page, const QString& anchor)
     }
     m_back->setEnabled(m_shown > 0);
     m_forward->setEnabled(m_shown + 1 < m_visited.size());
+    help::pageShown(m_browser, address.fragment(QUrl::FullyDecoded));
 }
 
 QString HelpViewer::page() const
@@ -208,9 +213,10 @@ void HelpViewer::showFindBar()
 
 void HelpViewer::hideFindBar()
 {
+    // The focus goes straight back to the page, not by way of the next control of the window.
+    m_browser->setFocus(Qt::OtherFocusReason);
     m_findBar->hide();
     m_findStatus->clear();
-    m_browser->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::find(bool backward)
@@ -223,6 +229,7 @@ void HelpViewer::find(bool backward)
         m_findBar->show();
     const QTextDocument::FindFlags flags
         = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const help::UnheardPage unheard(m_browser);
     if (m_browser->find(text, flags))
         return;
     // Past the last match the search goes round to the other end of the page.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/inputbox.h"
 
+#include "ui/accessibility/linecontrol.h"
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,20 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
-namespace {
-
-// The part of a line edit that tells a screen reader of its selection and cursor, through its
-// signals.
-QObject* lineControl(QLineEdit* edit)
-{
-    for (QObject* child : edit->children()) {
-        if (child->inherits("QWidgetLineControl"))
-            return child;
-    }
-    return nullptr;
-}
-
-} // namespace
+using accessibility::lineControl;
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent)
 {
