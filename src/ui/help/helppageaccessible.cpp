@@ -182,7 +182,7 @@ const QList<HelpPageAccessible::Link>& HelpPageAccessible::links() const
                 m_links.last().end = end;
                 continue;
             }
-            m_links.append({start, end, target, nullptr});
+            m_links.append({start, end, target, nullptr, 0});
         }
     }
     return m_links;
@@ -190,9 +190,10 @@ const QList<HelpPageAccessible::Link>& HelpPageAccessible::links() const
 
 void HelpPageAccessible::forgetLinks() const
 {
+    // By their ids: at the program's end Qt may have deleted a link before its page.
     for (const Link& link : std::as_const(m_links)) {
-        if (link.accessible)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(link.accessible));
+        if (link.id)
+            QAccessible::deleteAccessibleInterface(link.id);
     }
     m_links.clear();
     m_linksKnown = false;
@@ -214,7 +215,7 @@ QAccessibleInterface* HelpPageAccessible::child(int index) const
     Link& found = m_links[link];
     if (!found.accessible) {
         found.accessible = new LinkAccessible(const_cast<HelpPageAccessible*>(this), link);
-        QAccessible::registerAccessibleInterface(found.accessible);
+        found.id = QAccessible::registerAccessibleInterface(found.accessible);
     }
     return found.accessible;
 }

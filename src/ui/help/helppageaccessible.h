@@ -52,7 +52,8 @@ private:
         int start;
         int end;
         QString target;
-        LinkAccessible* accessible;
+        LinkAccessible* accessible; // made when first asked for
+        QAccessible::Id id;
     };
     const QList<Link>& links() const;
     void forgetLinks() const;
