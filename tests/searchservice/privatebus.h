@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/endswithtest.h"
 #include "support/waituntil.h"
 
 #include <QDBusConnection>
@@ -46,6 +47,7 @@ public:
                   "<allow own=\"*\"/></policy>"
                   "</busconfig>")
                   .arg(m_dir.path(), m_dir.filePath(QStringLiteral("services"))));
+        endsWithTest(m_daemon);
         m_daemon.start(
             QStringLiteral("dbus-daemon"),
             {QStringLiteral("--config-file=") + m_dir.filePath(QStringLiteral("bus.conf")),

@@ -2,6 +2,7 @@
 #include "desktop.h"
 
 #include "screenreader.h"
+#include "support/endswithtest.h"
 
 #include <QDBusConnection>
 #include <QDeadlineTimer>
@@ -28,8 +29,8 @@ QString programPath(Program::Kind kind)
                                  : QStringLiteral(TRALUMET_CALC_PROGRAM);
 }
 
-// Each started process leads a process group of its own, so that ending it also ends what it
-// started (the accessibility bus, the shell of the compositor) and nothing else.
+// Each started process leads a process group of its own (endsWithTest), so that ending it also
+// ends what it started (the accessibility bus, the shell of the compositor) and nothing else.
 void endGroup(QProcess& process)
 {
     const pid_t group = static_cast<pid_t>(process.processId());
@@ -179,13 +180,17 @@ Desktop::~Desktop()
 }
 
 QProcess* Desktop::startProcess(const QString& program, const QStringList& arguments,
-                                const QProcessEnvironment& environment, const QString& log)
+                                const QProcessEnvironment& environment, const QString& log,
+                                bool asAGroup)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     if (!log.isEmpty())
         process->setStandardErrorFile(log);
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    if (asAGroup)
+        endsWithTestAsAGroup(*process);
+    else
+        endsWithTest(*process);
     process->start(program, arguments);
     if (!process->waitForStarted(waitTimeoutMs))
         return nullptr;
@@ -429,7 +434,9 @@ bool Desktop::startSessionBus(QString& error)
         return false;
     }
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
-    if (!startProcess(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {}, environment)) {
+    // The accessibility bus it starts outlives a launcher killed with the test.
+    if (!startProcess(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {}, environment, {},
+                      true)) {
         error = QStringLiteral("at-spi-bus-launcher did not start (package at-spi2-core)");
         return false;
     }
@@ -534,7 +541,7 @@ Program& Desktop::startTool(const QString& program, const QStringList& arguments
     auto started = std::make_unique<Program>();
     started->m_process = std::make_unique<QProcess>();
     started->m_process->setProcessEnvironment(environment);
-    started->m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    endsWithTest(*started->m_process);
     started->m_process->start(program, arguments);
     started->m_process->waitForStarted(waitTimeoutMs);
     m_programs.push_back(std::move(started));

@@ -355,9 +355,11 @@ private:
     QRect westonShownArea();
     QByteArray m_emptyOutput;
     bool startSessionBus(QString& error);
-    // Its standard error goes to `log` when one is given.
+    // Its standard error goes to `log` when one is given. `asAGroup` for a program that starts a
+    // server that would outlive it (endsWithTestAsAGroup).
     QProcess* startProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment, const QString& log = {});
+                           const QProcessEnvironment& environment, const QString& log = {},
+                           bool asAGroup = false);
     xcb_atom_t atom(const char* name);
     QString atomName(xcb_atom_t atom);
     std::vector<xcb_window_t> clientWindows(qint64 pid); // 0: of any program

@@ -4,6 +4,7 @@
 // system bus, the provider and service files found through XDG_DATA_DIRS. The keys go through
 // mutter's remote-desktop interface, the result row is read through AT-SPI, and the clipboard
 // after the row's activation through the remote desktop's clipboard.
+#include "support/endswithtest.h"
 #include "support/waituntil.h"
 
 #include <QDBusConnection>
@@ -262,8 +263,8 @@ private:
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
-        // Each in a group of its own, ended with whatever it started.
-        process->setChildProcessModifier([] { ::setsid(); });
+        // Each in a group of its own, ended with whatever it started, the test's end included.
+        endsWithTestAsAGroup(*process);
         if (!log.isEmpty())
             process->setStandardOutputFile(log);
         if (!log.isEmpty())

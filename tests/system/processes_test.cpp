@@ -2,6 +2,7 @@
 // The real program as processes: killed in the middle of its exit, started twenty times at once,
 // started while the first instance is on its way out, and started and closed beside lock files
 // and runtime folders that cannot be used.
+#include "support/endswithtest.h"
 #include "support/smalltmpfs.h"
 #include "support/waituntil.h"
 
@@ -87,8 +88,7 @@ public:
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
-        if (inChild)
-            process->setChildProcessModifier(inChild);
+        endsWithTest(*process, inChild);
         process->start(program, arguments);
         EXPECT_TRUE(process->waitForStarted());
         processes.push_back(std::move(process));

@@ -5,6 +5,8 @@
 // Each read is made in a probe process through platform::QtClipboard, or by the main window's
 // commands in a probe of their own; the times of single reads are printed, not judged, and those
 // of the window's commands are held to their bound.
+#include "support/endswithtest.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -143,6 +145,7 @@ protected:
             return;
         server = new QProcess;
         server->setStandardErrorFile(QProcess::nullDevice());
+        endsWithTest(*server);
         // It picks a free display itself and tells its number on standard output.
         server->start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
         const QByteArray number = server->waitForStarted(answerLimitMs) ? nextLine(*server) : "";
