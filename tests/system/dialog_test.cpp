@@ -177,6 +177,24 @@ protected:
             + count("Close");
     }
 
+    // Returns once the compositor and the program have taken in the input sent so far and what it
+    // led to, for a check that something did not happen. Keys take the way the pointer takes, so
+    // the effect of a key, once seen, comes after the program had the input before it and made
+    // its requests; that of a second key after the compositor's answer to them (a configure after
+    // a maximise), which it sends at the latest with its input in between; that of a third after
+    // the program has acted on the answer. Each `press(round)` shows as `seen(round)`; a press
+    // that is undone by the next takes a fourth round to leave things as they were.
+    bool waitUntilTakenIn(const std::function<void(int)>& press,
+                          const std::function<bool(int)>& seen, int rounds = 3)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            press(round);
+            if (!waitUntil([&] { return seen(round); }))
+                return false;
+        }
+        return true;
+    }
+
     Program* program = nullptr;
     xcb_window_t main = 0;
 };
@@ -274,8 +292,18 @@ TEST_P(NativeTitleBar, AMaximiseRequestLeavesTheWindowAsItWas)
     for (const Request& request : requests) {
         SCOPED_TRACE(request.name);
         request.make();
-        // Nothing is to change: give the compositor and the program the time a change takes.
-        waitUntil([] { return false; }, 700);
+        // Nothing is to change: the focus goes on by Tab and back by Shift+Tab.
+        ASSERT_TRUE(waitUntilTakenIn(
+            [&](int round) {
+                desktop->pressKeys(round % 2 ? QStringLiteral("shift+Tab") : QStringLiteral("Tab"));
+            },
+            [&](int round) {
+                const Control focus = desktop->focusedControl(*program);
+                return !program->running()
+                    || (focus.found
+                        && (focus.name == QLatin1String("Conversion Group")) == (round % 2 == 1));
+            },
+            4));
         ASSERT_TRUE(program->running()) << program->errorOutput().constData();
         EXPECT_EQ(windowSize(), before);
         EXPECT_EQ(desktop->clientGeometry(main), shown);
