@@ -120,14 +120,17 @@ TEST_P(ModalDialog, AsksForItsFrameInBothFieldsAndTheManagerFollows)
 TEST_P(ModalDialog, AMinimisedDialogComesBackWhenTheUserTurnsToTheMainWindow)
 {
     desktop->minimize(window);
-    if (!waitUntil([&] { return desktop->wmState(window) == 3; }, 3000)) {
+    // Once the manager has taken in the request it has minimised the dialog or refused to (mutter
+    // does; xfwm4 does either, from one run to the next).
+    ASSERT_TRUE(desktop->waitUntilManagerHandled());
+    if (desktop->wmState(window) != 3) {
         std::printf("%s does not minimise this dialog\n", qPrintable(desktop->windowManagerName()));
         EXPECT_TRUE(desktop->isViewable(window));
         return;
     }
     // The window it blocks goes down with it where the manager lets it (xfwm4 at times keeps it
     // up); either way, turning to it brings the dialog back.
-    const bool mainDown = waitUntil([&] { return desktop->wmState(main) == 3; }, 3000);
+    const bool mainDown = desktop->wmState(main) == 3;
     std::printf("main window minimised with the dialog: %s\n", mainDown ? "yes" : "no");
     desktop->activate(main);
     EXPECT_TRUE(waitUntil([&] {

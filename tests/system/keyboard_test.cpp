@@ -76,15 +76,13 @@ protected:
 
     // Waits until the focus is on a control other than `before`. While the focus moves, a walk
     // of the tree can find no control focused at all, so "(none)" is no place to stop at.
-    QString focusOtherThan(const QString& before, int timeoutMs)
+    QString focusOtherThan(const QString& before)
     {
         QString after;
-        waitUntil(
-            [&] {
-                after = focusName();
-                return after != before && after != QLatin1String("(none)");
-            },
-            timeoutMs);
+        waitUntil([&] {
+            after = focusName();
+            return after != before && after != QLatin1String("(none)");
+        });
         return after;
     }
 
@@ -92,7 +90,7 @@ protected:
     QString pressAndFollow(const QString& keys, const QString& before)
     {
         desktop->pressKeys(keys);
-        const QString after = focusOtherThan(before, 3000);
+        const QString after = focusOtherThan(before);
         return after == before ? QStringLiteral("(unchanged)") : after;
     }
 
@@ -119,7 +117,7 @@ protected:
         }));
         // Where the click left the focus, once the program has had the whole click.
         ASSERT_TRUE(desktop->waitUntilHandled(mainWindow));
-        if (focusOtherThan(QStringLiteral("(none)"), 3000) != QLatin1String("Input"))
+        if (focusOtherThan(QStringLiteral("(none)")) != QLatin1String("Input"))
             desktop->pressKeys(QStringLiteral("Tab"));
         ASSERT_TRUE(waitUntil([&] { return focusName() == QLatin1String("Input"); }));
         desktop->typeText(number);
@@ -258,7 +256,7 @@ TEST_P(OptionsByKeyboard, TabGoesRoundEachOptionsPageFromOK)
             if (page > 0) {
                 // The next tab, by its arrow key; the focus stays on the row, which names it.
                 desktop->pressKeys(QStringLiteral("Right"));
-                focusOtherThan(tabRow, 3000);
+                focusOtherThan(tabRow);
             }
             const QString row = focusName();
             const QStringList round = QString::fromLatin1(c.rounds[page])

@@ -147,8 +147,7 @@ TEST_P(GermanSession, TabGoesRoundEachOptionsPageAsInEnglish)
         QString after;
         // While the focus moves a reader may find no control focused for a moment: wait for
         // the named one it goes to (a focus that goes nowhere still reads "(none)").
-        waitUntil([&] { return (after = focus()) != before && after != QLatin1String("(none)"); },
-                  3000);
+        waitUntil([&] { return (after = focus()) != before && after != QLatin1String("(none)"); });
         return after == before ? QStringLiteral("(unchanged)") : after;
     };
     ASSERT_TRUE(waitUntil([&] { return focus() == QLatin1String("OK [push button]"); })) << focus();
