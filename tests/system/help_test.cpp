@@ -182,12 +182,13 @@ TEST_P(HelpLinks, EnterOnALinkReachedByTabShowsThePageAndTheKeysStepBackAndForwa
         const QString before = chosen;
         const QString focusBefore = focusName();
         desktop->pressKeys(QStringLiteral("Tab"));
-        waitUntil(
-            [&] {
-                chosen = reader->selection(*page);
-                return chosen != before || focusName() != focusBefore;
-            },
-            3000);
+        // Each Tab moves the selection or the focus; the next waits for it, or it would carry the
+        // choice past the link that this one reaches late.
+        ASSERT_TRUE(waitUntil([&] {
+            chosen = reader->selection(*page);
+            return chosen != before || focusName() != focusBefore;
+        })) << "a Tab from "
+            << focusBefore.toStdString() << " moved nothing";
     }
     ASSERT_EQ(chosen, wanted);
     desktop->pressKeys(QStringLiteral("Return"));
