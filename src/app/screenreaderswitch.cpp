@@ -19,6 +19,10 @@ constexpr char BusService[] = "org.a11y.Bus";
 constexpr char BusPath[] = "/org/a11y/bus";
 constexpr char StatusInterface[] = "org.a11y.Status";
 constexpr char PropertiesInterface[] = "org.freedesktop.DBus.Properties";
+// Qt's own connection to the accessibility bus, by the name Qt gives it.
+constexpr char AccessibilityConnection[] = "a11y";
+constexpr char RegistryPath[] = "/org/a11y/atspi/registry";
+constexpr char RegistryInterface[] = "org.a11y.atspi.Registry";
 
 // Qt 6.4's object that connects the program to the accessibility bus; it has a slot that reads
 // the switch and, when it is on, connects and turns accessibility on. Later Qt versions follow
@@ -77,6 +81,9 @@ void ScreenReaderSwitch::listen()
         QStringLiteral("GetAll"));
     get.setArguments({QLatin1String(StatusInterface)});
     session.callWithCallback(get, this, SLOT(switchRead(QDBusMessage)));
+    // On from the start: the readers that come later are still to be told.
+    if (QAccessible::isActive())
+        watchForReaders();
 }
 
 void ScreenReaderSwitch::switchChanged(const QDBusMessage& signal)
@@ -109,11 +116,40 @@ void ScreenReaderSwitch::accessibilityActiveChanged(bool active)
 {
     // Qt registers the program with the accessibility bus right after it turns on.
     if (active && m_listening)
-        QTimer::singleShot(0, this, &ScreenReaderSwitch::reportWhereTheUserIs);
+        QTimer::singleShot(0, this, &ScreenReaderSwitch::listenForReaders);
+}
+
+void ScreenReaderSwitch::listenForReaders()
+{
+    watchForReaders();
+    readerListening();
+}
+
+void ScreenReaderSwitch::watchForReaders()
+{
+    if (!m_listeningForReaders) {
+        // Connected after Qt's own handler of the same signal, which learns from it which events
+        // to send; a report queued from here comes after it.
+        m_listeningForReaders = QDBusConnection(QLatin1String(AccessibilityConnection))
+                                    .connect(QString(), QLatin1String(RegistryPath),
+                                             QLatin1String(RegistryInterface),
+                                             QStringLiteral("EventListenerRegistered"), this,
+                                             SLOT(readerListening()));
+    }
+}
+
+void ScreenReaderSwitch::readerListening()
+{
+    // A reader asks for its events one kind at a time: one report for the whole run of them.
+    if (m_reportDue || !QAccessible::isActive())
+        return;
+    m_reportDue = true;
+    QTimer::singleShot(0, this, &ScreenReaderSwitch::reportWhereTheUserIs);
 }
 
 void ScreenReaderSwitch::reportWhereTheUserIs()
 {
+    m_reportDue = false;
     QWidget* window = QApplication::activeWindow();
     if (!window)
         return;

@@ -106,6 +106,9 @@ bool Orca::startSpeech(Desktop& desktop)
         return false;
     }
     QDir().mkpath(QFileInfo(socket).absolutePath());
+    // A speech-dispatcher of an Orca before this one may have left its socket behind; this one
+    // is ready once it has made its own.
+    QFile::remove(socket);
     m_environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
                          QStringLiteral("unix_socket:") + socket);
     m_speech = &desktop.startTool(QStringLiteral("speech-dispatcher"),

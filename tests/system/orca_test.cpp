@@ -4,8 +4,13 @@
 #include "desktoptest.h"
 #include "orca.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,8 @@ struct Case
     QStringList once = {};
     // Pressed before Orca starts, when it starts later, each as Desktop::pressKeys takes it.
     QStringList keysBeforeOrca = {};
+    // The session's locale, when not the English one.
+    QString locale = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -180,7 +187,7 @@ const Case cases[] = {
     {"AProgramStartedBeforeOrcaIsReadOnceOrcaStarts",
      false,
      {
-         {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items"}},
+         {"", {"Tralumet 95 frame", "Conversion Group", "List with 5 items", "Area Conversions"}},
          {"Down", {"Length Conversions"}},
          {"Tab", {"Conversion Type", "List with 12 items", "Feet to Meters"}},
      }},
@@ -227,6 +234,30 @@ const Case cases[] = {
              {"Home", {"1"}},
          }},
     {"TheCalculatorSaysTheResultOnce", true, calculator, {"21"}},
+    // The program's own words in the session's language, with Orca's around them in its own.
+    {"InGermanTheAnnouncementsAreGerman",
+     true,
+     {
+         {"", {"Tralumet 95", "Umrechnungsgruppe", "Flächenumrechnungen"}},
+         {"Down", {"Längenumrechnungen"}},
+         {"Tab", {"Umrechnungsart", "Fuß in Meter"}},
+         {"Down", {"Fuß in Zentimeter"}},
+         {"Down", {"Meter in Fuß"}},
+         {"Down", {"Meter in Zoll"}},
+         {"Down", {"Zoll in Millimeter"}},
+         {"Down", {"Zoll in Zentimeter"}},
+         {"Tab", {"Eingabe", "Zoll"}},
+         {"type:12", {"1", "2"}},
+         {"Return", {"30,48 Zentimeter"}},
+         {"ctrl+p", {"30,48 kopiert"}},
+         {"ctrl+u", {"Anzeige", "0"}},
+         {"type:7*3", {"7", "3"}},
+         {"Return", {"21"}},
+         {"ctrl+c", {"21 kopiert"}},
+     },
+     {"30,48 Zentimeter", "21 kopiert"},
+     {},
+     "de_DE.UTF-8"},
     // KP_Enter is Orca's where-am-I.
     {"TheCalculatorSaysWhatCopyAndPasteDidAndItsErrors",
      true,
@@ -340,6 +371,8 @@ protected:
 TEST_P(OrcaReads, SpeaksEachStep)
 {
     const Case& c = GetParam();
+    if (!c.locale.isEmpty())
+        desktop->useLocale(c.locale);
     // A program started before any screen reader follows the session's switch alone.
     QProcessEnvironment environment = desktop->programEnvironment();
     environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
@@ -387,5 +420,201 @@ TEST_P(OrcaReads, SpeaksEachStep)
 
 INSTANTIATE_TEST_SUITE_P(Openbox, OrcaReads, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The session's switches for assistive tools: org.a11y.Status of the accessibility bus launcher,
+// and GNOME's switch, which the launcher follows.
+class Switches
+{
+public:
+    explicit Switches(const Desktop& desktop)
+        : m_environment(desktop.programEnvironment()),
+          m_bus(QDBusConnection::connectToBus(
+              m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+              QStringLiteral("switches"))) {}
+    ~Switches() { QDBusConnection::disconnectFromBus(QStringLiteral("switches")); }
+    Switches(const Switches&) = delete;
+    Switches& operator=(const Switches&) = delete;
+
+    // "IsEnabled" or "ScreenReaderEnabled", set as a tool of the session sets it.
+    bool setStatus(const char* property, bool on)
+    {
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set.setArguments({QStringLiteral("org.a11y.Status"), QString::fromLatin1(property),
+                          QVariant::fromValue(QDBusVariant(on))});
+        return m_bus.call(set).type() == QDBusMessage::ReplyMessage && waitFor(property, on);
+    }
+
+    // GNOME's screen reader switch, which the launcher passes on as ScreenReaderEnabled.
+    bool setGnomeSwitch(bool on)
+    {
+        QProcess gsettings;
+        gsettings.setProcessEnvironment(m_environment);
+        gsettings.start(QStringLiteral("gsettings"),
+                        {"set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled",
+                         on ? "true" : "false"});
+        return gsettings.waitForFinished() && gsettings.exitCode() == 0
+            && waitFor("ScreenReaderEnabled", on);
+    }
+
+    std::optional<bool> status(const char* property)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get.setArguments({QStringLiteral("org.a11y.Status"), QString::fromLatin1(property)});
+        const QDBusMessage reply = m_bus.call(get);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return std::nullopt;
+        return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+    }
+
+private:
+    bool waitFor(const char* property, bool on)
+    {
+        return waitUntil([&] { return status(property) == on; });
+    }
+
+    QProcessEnvironment m_environment;
+    QDBusConnection m_bus;
+};
+
+// The ways a screen reader comes back while the program runs: each turns the reader off, then on
+// again with a new Orca, as the desktop starts one when its switch turns on.
+enum class Way { GnomeSwitch, BothSwitches, StatusOverDBus, OrcaRestarted };
+
+struct LateStart
+{
+    std::string name;
+    Way way;
+    // With Orca still reading: where the focus is when Orca goes.
+    std::vector<Step> before;
+    // What the new Orca says of it, and then of the next step.
+    std::vector<Step> after;
+};
+
+void PrintTo(const LateStart& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const std::vector<Step> inInput = inchesToCentimeters;
+const std::vector<Step> inGroups = start + std::vector<Step> {{"Down", {"Length Conversions"}}};
+const std::vector<Step> inputNamed {
+    {"", {"Input text", "Inches"}, {"Conversion Group"}},
+    {"shift+Tab", {"Conversion Type", "Inches to Centimeters"}},
+};
+const std::vector<Step> groupRowNamed {
+    {"", {"Conversion Group", "Length Conversions"}},
+    {"Tab", {"Conversion Type", "List with 12 items", "Feet to Meters"}},
+};
+
+const LateStart lateStarts[] = {
+    {"GnomeSwitchInTheInput", Way::GnomeSwitch, inInput, inputNamed},
+    {"GnomeSwitchInTheGroupList", Way::GnomeSwitch, inGroups, groupRowNamed},
+    {"BothSwitchesInTheInput", Way::BothSwitches, inInput, inputNamed},
+    {"BothSwitchesInTheGroupList", Way::BothSwitches, inGroups, groupRowNamed},
+    {"StatusOverDBusInTheInput", Way::StatusOverDBus, inInput, inputNamed},
+    {"StatusOverDBusInTheGroupList", Way::StatusOverDBus, inGroups, groupRowNamed},
+    {"OrcaRestartedInTheInput", Way::OrcaRestarted, inInput, inputNamed},
+    {"OrcaRestartedInTheGroupList", Way::OrcaRestarted, inGroups, groupRowNamed},
+};
+
+class OrcaStartedLate : public testing::TestWithParam<LateStart>
+{
+protected:
+    void SetUp() override
+    {
+        desktop = std::make_unique<Desktop>(Session::Openbox);
+        ASSERT_TRUE(desktop->ok()) << desktop->error();
+    }
+
+    void TearDown() override
+    {
+        orca.reset();
+        desktop.reset();
+    }
+
+    void startOrca()
+    {
+        orca = std::make_unique<Orca>(*desktop);
+        ASSERT_TRUE(orca->ok()) << orca->error();
+    }
+
+    // Each step's keys, then its words; the words of a step without keys are looked for in
+    // everything this Orca said.
+    void walk(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            const int from = step.keys.isEmpty() ? 0 : orca->mark();
+            if (step.keys.startsWith(QLatin1String("type:")))
+                desktop->typeText(step.keys.mid(5));
+            else if (!step.keys.isEmpty())
+                desktop->pressKeys(step.keys);
+            ASSERT_TRUE(orca->waitForSpeech(from, step.said))
+                << "after \"" << step.keys << "\" Orca said: "
+                << orca->spokenSince(from).join(" | ")
+                << "\nexpected, in this order: " << step.said.join(" | ");
+            for (const QString& words : step.never)
+                for (const QString& utterance : orca->spokenSince(from))
+                    EXPECT_FALSE(utterance.contains(words, Qt::CaseInsensitive))
+                        << "after \"" << step.keys << "\" Orca said \"" << utterance << "\"";
+        }
+    }
+
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Orca> orca;
+};
+
+TEST_P(OrcaStartedLate, NamesTheControlWithTheFocus)
+{
+    const LateStart& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startOrca());
+    // The program as a user's session starts it: accessibility follows the switch alone.
+    QProcessEnvironment environment = desktop->programEnvironment();
+    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    Program& program = desktop->start(Program::Main, {}, environment);
+    const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
+    ASSERT_NE(window, 0u) << program.errorOutput().constData();
+    ASSERT_TRUE(desktop->waitUntilSettled(window));
+    ASSERT_TRUE(desktop->waitUntilFocused(window));
+    ASSERT_NO_FATAL_FAILURE(walk(c.before));
+
+    Switches switches(*desktop);
+    switch (c.way) {
+    case Way::GnomeSwitch:
+        ASSERT_TRUE(switches.setGnomeSwitch(false));
+        orca.reset();
+        ASSERT_TRUE(switches.setGnomeSwitch(true));
+        break;
+    case Way::BothSwitches:
+        ASSERT_TRUE(switches.setGnomeSwitch(false));
+        ASSERT_TRUE(switches.setStatus("IsEnabled", false));
+        orca.reset();
+        ASSERT_TRUE(switches.setGnomeSwitch(true));
+        ASSERT_TRUE(switches.setStatus("IsEnabled", true));
+        break;
+    case Way::StatusOverDBus:
+        orca.reset();
+        ASSERT_TRUE(switches.setStatus("ScreenReaderEnabled", false));
+        ASSERT_TRUE(switches.setStatus("IsEnabled", false));
+        ASSERT_TRUE(switches.setStatus("ScreenReaderEnabled", true));
+        ASSERT_TRUE(switches.setStatus("IsEnabled", true));
+        break;
+    case Way::OrcaRestarted:
+        orca.reset();
+        break;
+    }
+    ASSERT_NO_FATAL_FAILURE(startOrca());
+    walk(c.after);
+    std::printf("the new Orca said: %s\n", qPrintable(orca->spoken().join(" | ")));
+    EXPECT_TRUE(program.running()) << program.errorOutput().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openbox, OrcaStartedLate, testing::ValuesIn(lateStarts),
+                         [](const testing::TestParamInfo<LateStart>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -9,14 +9,19 @@
 #include "ui/help/helpviewer.h"
 #include "ui/options/optionsdialog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -36,25 +41,30 @@ QAccessibleInterface* accessibleOf(QObject* object)
     return iface;
 }
 
+// An object as a reader started now would name it: by object name, a part of a control without
+// an object of its own (a row of a list, a tab) by its control and number ("lstGroup[0]").
+QString nameOf(QAccessibleInterface* iface)
+{
+    const QString name = iface->object() ? iface->object()->objectName() : QString();
+    if (!name.isEmpty() || !iface->parent())
+        return name;
+    return nameOf(iface->parent()) + QStringLiteral("[%1]").arg(iface->parent()->indexOfChild(iface));
+}
+
 // Every object of a window that says it is focused, as a reader started now would look for the
-// focus: by object name, a row of a list by its list and number ("lstGroup[0]").
+// focus.
 QStringList focusedObjects(QWidget* window)
 {
     QStringList found;
-    const std::function<void(QAccessibleInterface*, const QString&)> walk
-        = [&](QAccessibleInterface* iface, const QString& parentName) {
-              QString name = iface->object() ? iface->object()->objectName() : QString();
-              if (name.isEmpty() && iface->parent())
-                  name = parentName
-                      + QStringLiteral("[%1]").arg(iface->parent()->indexOfChild(iface));
-              if (iface->state().focused)
-                  found << name;
-              for (int i = 0; i < iface->childCount(); ++i) {
-                  if (QAccessibleInterface* child = iface->child(i))
-                      walk(child, name);
-              }
-          };
-    walk(accessibleOf(window), QString());
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        if (iface->state().focused)
+            found << nameOf(iface);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface* child = iface->child(i))
+                walk(child);
+        }
+    };
+    walk(accessibleOf(window));
     return found;
 }
 
@@ -150,6 +160,130 @@ TEST(WindowAccessibility, EveryNameIsTheWholeCaption)
         CalculatorWindow calculator(profile, clipboard, messages);
         calculator.show();
         EXPECT_EQ(joined(accessibility::partialNames(&calculator)), "") << "calculator " << layout;
+    }
+}
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+const Key tab {Qt::Key_Tab};
+const Key backTab {Qt::Key_Backtab, Qt::ShiftModifier};
+const Key up {Qt::Key_Up}, down {Qt::Key_Down}, left {Qt::Key_Left}, right {Qt::Key_Right};
+
+std::vector<Key> repeated(const Key& key, int times)
+{
+    return std::vector<Key>(std::size_t(times), key);
+}
+
+std::vector<Key> operator+(std::vector<Key> first, const std::vector<Key>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// What a reader must find focused: the control with the keyboard focus and, of a list or a tab
+// row, the row or tab the next arrow key moves from.
+QStringList expectedFocus(QWidget* focus)
+{
+    QAccessibleInterface* iface = accessibleOf(focus);
+    QStringList expected {nameOf(iface)};
+    int current = -1;
+    if (const auto* view = qobject_cast<QAbstractItemView*>(focus))
+        current = view->currentIndex().row();
+    else if (const auto* tabs = qobject_cast<QTabBar*>(focus))
+        current = tabs->currentIndex();
+    if (current >= 0)
+        expected << nameOf(iface->child(current));
+    return expected;
+}
+
+// Presses each key in turn in the active `window` and reads the whole tree after each: exactly
+// the control with the keyboard focus is focused.
+void expectOneFocusAlong(QWidget* window, const std::vector<Key>& keys)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), keys[i - 1].key, keys[i - 1].modifiers);
+        // A reader's questions are answered by the event loop, after what the key left to do.
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "after key " << i;
+        ASSERT_EQ(focus->window(), window) << "after key " << i;
+        const QStringList focused = focusedObjects(window);
+        const QString name = nameOf(accessibleOf(focus));
+        if (qobject_cast<QTextBrowser*>(focus)) {
+            // A page may hand the focus on to a part of it, a link: the page and that one part.
+            EXPECT_TRUE(!focused.isEmpty() && focused.size() <= 2
+                        && focused.filter(QRegularExpression(QStringLiteral("^") + name)).size()
+                            == focused.size())
+                << "after key " << i << ": " << joined(focused);
+            continue;
+        }
+        EXPECT_EQ(joined(focused), joined(expectedFocus(focus)))
+            << "after key " << i << " (" << keys[i - (i > 0)].key << ")";
+    }
+}
+
+// Every other window, walked by every key that moves its focus, round and back again.
+TEST(WindowAccessibility, OnlyTheControlWithTheFocusIsFocusedInEveryWindow)
+{
+    QWidget owner;
+    owner.show();
+    fakes::FakePlatform fake;
+    AppState state;
+    MainWindow main(fake.services, state);
+    main.show();
+    {
+        SCOPED_TRACE("options");
+        OptionsDialog options(state, main, fake.services, &main);
+        options.show();
+        // Into the tab row and along it, through each page, and back; the arrows in the page's
+        // option buttons.
+        expectOneFocusAlong(&options,
+                            repeated(tab, 8) + repeated(right, 3) + repeated(tab, 6)
+                                + repeated(backTab, 8) + repeated(left, 2) + repeated(tab, 4)
+                                + std::vector<Key> {down, up} + repeated(backTab, 4));
+    }
+    {
+        SCOPED_TRACE("about");
+        AboutWindow about(&main);
+        about.show();
+        expectOneFocusAlong(&about, {tab, backTab, right, left});
+    }
+    forEachCalculatorLayout([](CalculatorWindow& calculator) {
+        expectOneFocusAlong(&calculator,
+                            repeated(tab, 4) + repeated(backTab, 4)
+                                + std::vector<Key> {up, down, left, right});
+    });
+    {
+        SCOPED_TRACE("help");
+        HelpViewer help(&main);
+        help.openDocument(QStringLiteral(TRALUMET_PROGRAM_FOLDER "/tralum95.hlp"));
+        help.show();
+        expectOneFocusAlong(&help, repeated(tab, 6) + repeated(backTab, 6));
+        help.showFindBar();
+        expectOneFocusAlong(&help,
+                            repeated(tab, 8) + repeated(backTab, 8)
+                                + std::vector<Key> {{Qt::Key_N, Qt::AltModifier},
+                                                    {Qt::Key_B, Qt::AltModifier},
+                                                    {Qt::Key_Escape}});
+    }
+    for (const QMessageBox::StandardButtons buttons :
+         {QMessageBox::StandardButtons(QMessageBox::Ok), QMessageBox::Ok | QMessageBox::Cancel}) {
+        SCOPED_TRACE("message box");
+        // As the program's message boxes are made.
+        QMessageBox box(&main);
+        box.setWindowTitle(QStringLiteral("Input Error"));
+        box.setText(QStringLiteral("Please enter a number."));
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(buttons);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.show();
+        expectOneFocusAlong(&box, {tab, tab, backTab, right, left});
     }
 }
 
