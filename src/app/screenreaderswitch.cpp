@@ -130,11 +130,11 @@ void ScreenReaderSwitch::watchForReaders()
     if (!m_listeningForReaders) {
         // Connected after Qt's own handler of the same signal, which learns from it which events
         // to send; a report queued from here comes after it.
-        m_listeningForReaders = QDBusConnection(QLatin1String(AccessibilityConnection))
-                                    .connect(QString(), QLatin1String(RegistryPath),
-                                             QLatin1String(RegistryInterface),
-                                             QStringLiteral("EventListenerRegistered"), this,
-                                             SLOT(readerListening()));
+        m_listeningForReaders
+            = QDBusConnection(QLatin1String(AccessibilityConnection))
+                  .connect(QString(), QLatin1String(RegistryPath), QLatin1String(RegistryInterface),
+                           QStringLiteral("EventListenerRegistered"), this,
+                           SLOT(readerListening()));
     }
 }
 

@@ -423,8 +423,10 @@ bool Desktop::startSessionBus(QString& error)
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     // The settings the bus starts services for (dconf, which the accessibility bus launcher
     // writes the session's switches to) are this desktop's, never the user's.
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path() + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_home.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       m_home.path() + QStringLiteral("/runtime"));
     environment.remove(QStringLiteral("GSETTINGS_BACKEND"));
     QProcess* bus = startProcess(QStringLiteral("dbus-daemon"),
                                  {"--session", "--nofork", "--print-address=1"}, environment);

@@ -111,11 +111,15 @@ bool Orca::startSpeech(Desktop& desktop)
     QFile::remove(socket);
     m_environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
                          QStringLiteral("unix_socket:") + socket);
+    // speech-dispatcher stops at a session's locale the system has not generated; the language
+    // of each utterance is Orca's to give.
+    QProcessEnvironment speech = m_environment;
+    speech.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_speech = &desktop.startTool(QStringLiteral("speech-dispatcher"),
                                   {"--run-single", "--timeout", "0", "--communication-method",
                                    "unix_socket", "--socket-path", socket, "--log-dir",
                                    m_folder.path(), "--log-level", "1"},
-                                  m_environment);
+                                  speech);
     if (!waitUntil([&] { return QFile::exists(socket) || !m_speech->running(); })
         || !m_speech->running()) {
         m_error = QStringLiteral("speech-dispatcher did not start (packages speech-dispatcher, "
@@ -139,8 +143,13 @@ bool Orca::startOrca(Desktop& desktop)
                                  m_folder.filePath(QStringLiteral("orca.debug")), "--user-prefs",
                                  prefs},
                                 m_environment);
-    // Orca is ready once it has said so: it listens to the desktop from then on.
-    if (!waitForSpeech(0, {QStringLiteral("Screen reader on")})) {
+    // Orca is ready once it listens to the desktop's events, which it says in its debug output
+    // in every language (it says "Screen reader on" before, in the session's).
+    if (!waitUntil([&] {
+            readDebugOutput();
+            return m_listening || !m_orca->running();
+        })
+        || !m_orca->running()) {
         m_error = QStringLiteral("Orca did not start: ")
             + QString::fromLocal8Bit(m_orca->errorOutput()).right(2000);
         return false;
@@ -167,6 +176,13 @@ void Orca::readDebugOutput()
     static const QRegularExpression sayAllEnd(
         QStringLiteral("^(.*)' \\(\\d+-\\d+, current: \\d+\\)$"));
     for (const QByteArray& line : lines) {
+        // Printed as Orca has finished with a key event, just before it answers it.
+        if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"))
+            ++m_keys.presses;
+        else if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"))
+            ++m_keys.releases;
+        else if (line.contains("ORCA: Starting ATSPI registry."))
+            m_listening = true;
         const QString text = QString::fromUtf8(line);
         if (m_sayAll) {
             const QRegularExpressionMatch end = sayAllEnd.match(text);
@@ -222,6 +238,24 @@ bool Orca::waitForSpeech(int mark, const QStringList& words, int timeoutMs)
                    return next == words.size() || !running();
                },
                timeoutMs)
+        && running();
+}
+
+Orca::Keys Orca::keysHandled()
+{
+    readDebugOutput();
+    return m_keys;
+}
+
+bool Orca::waitForKeys(const Keys& mark, int keys)
+{
+    // Counted by their releases: Orca does not tell of every press that comes with a modifier
+    // held. A shifted character comes with a Shift of its own, released after it.
+    return waitUntil([&] {
+               readDebugOutput();
+               return (m_keys.releases - mark.releases >= keys && m_keys.releases >= m_keys.presses)
+                   || !running();
+           })
         && running();
 }
 

@@ -53,6 +53,20 @@ public:
     // Whether Orca is still running.
     bool running() const;
 
+    // Key events Orca has been handed by the programs so far and has answered, as a mark for
+    // waitForKeys().
+    struct Keys
+    {
+        int presses = 0;
+        int releases = 0;
+    };
+    Keys keysHandled();
+    // Waits until Orca has answered the release of at least `keys` more keys than at `mark`, and
+    // of every key pressed. Qt holds each key until Orca answers, for 100 ms at most;
+    // an answer that comes later is taken for the key after it, which then reaches the program
+    // out of turn or not at all. So the next key waits for Orca, as a user's next key does.
+    bool waitForKeys(const Keys& mark, int keys);
+
 private:
     bool startSpeech(Desktop& desktop);
     bool startOrca(Desktop& desktop);
@@ -69,6 +83,8 @@ private:
     bool m_sayAll = false;
     QString m_sayAllWords;
     QStringList m_spoken;
+    Keys m_keys;
+    bool m_listening = false;
 };
 
 } // namespace systemtest

@@ -313,6 +313,32 @@ const Case cases[] = {
          }},
 };
 
+// Presses the keys of a step, each key once Orca has answered the one before.
+void press(Desktop& desktop, Orca& orca, const QString& keys)
+{
+    const Orca::Keys mark = orca.keysHandled();
+    if (keys.startsWith(QLatin1String("type:"))) {
+        for (const QChar c : keys.mid(5)) {
+            const Orca::Keys before = orca.keysHandled();
+            desktop.typeText(QString(c));
+            orca.waitForKeys(before, 1);
+        }
+    } else if (keys.startsWith(QLatin1String("alt+"))) {
+        // Qt holds each key back until the screen reader has seen it; a letter that overtakes
+        // Alt there leaves Alt alone, which opens the menu bar. Alt is held until Orca has said
+        // it.
+        const int from = orca.mark();
+        desktop.holdKey(QStringLiteral("alt"), true);
+        orca.waitForSpeech(from, {QStringLiteral("left alt")});
+        desktop.pressKeys(keys.mid(4));
+        desktop.holdKey(QStringLiteral("alt"), false);
+        orca.waitForKeys(mark, 2);
+    } else if (!keys.isEmpty()) {
+        desktop.pressKeys(keys);
+        orca.waitForKeys(mark, int(keys.count(QLatin1Char('+'))) + 1);
+    }
+}
+
 class OrcaReads : public testing::TestWithParam<Case>
 {
 protected:
@@ -345,23 +371,7 @@ protected:
         ASSERT_TRUE(desktop->waitUntilFocused(window));
     }
 
-    void act(const QString& keys)
-    {
-        if (keys.startsWith(QLatin1String("type:"))) {
-            desktop->typeText(keys.mid(5));
-        } else if (keys.startsWith(QLatin1String("alt+"))) {
-            // Qt holds each key back until the screen reader has seen it; a letter that overtakes
-            // Alt there leaves Alt alone, which opens the menu bar. Alt is held until Orca has
-            // said it.
-            const int from = orca->mark();
-            desktop->holdKey(QStringLiteral("alt"), true);
-            orca->waitForSpeech(from, {QStringLiteral("left alt")});
-            desktop->pressKeys(keys.mid(4));
-            desktop->holdKey(QStringLiteral("alt"), false);
-        } else if (!keys.isEmpty()) {
-            desktop->pressKeys(keys);
-        }
-    }
+    void act(const QString& keys) { press(*desktop, *orca, keys); }
 
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<Orca> orca;
@@ -430,7 +440,8 @@ public:
         : m_environment(desktop.programEnvironment()),
           m_bus(QDBusConnection::connectToBus(
               m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
-              QStringLiteral("switches"))) {}
+              QStringLiteral("switches")))
+    { }
     ~Switches() { QDBusConnection::disconnectFromBus(QStringLiteral("switches")); }
     Switches(const Switches&) = delete;
     Switches& operator=(const Switches&) = delete;
@@ -548,13 +559,10 @@ protected:
     {
         for (const Step& step : steps) {
             const int from = step.keys.isEmpty() ? 0 : orca->mark();
-            if (step.keys.startsWith(QLatin1String("type:")))
-                desktop->typeText(step.keys.mid(5));
-            else if (!step.keys.isEmpty())
-                desktop->pressKeys(step.keys);
+            press(*desktop, *orca, step.keys);
             ASSERT_TRUE(orca->waitForSpeech(from, step.said))
-                << "after \"" << step.keys << "\" Orca said: "
-                << orca->spokenSince(from).join(" | ")
+                << "after \"" << step.keys
+                << "\" Orca said: " << orca->spokenSince(from).join(" | ")
                 << "\nexpected, in this order: " << step.said.join(" | ");
             for (const QString& words : step.never)
                 for (const QString& utterance : orca->spokenSince(from))

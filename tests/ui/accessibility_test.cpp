@@ -2,6 +2,7 @@
 // What assistive tools find in each window: a name on every control, and the conversion panel
 // read out by the captions that describe it.
 #include "fakes/fakeplatform.h"
+#include "platform/desktop/qtmessagebox.h"
 #include "support/accessibility.h"
 #include "support/calculatorlayouts.h"
 #include "support/mainwindowfixture.h"
@@ -15,13 +16,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -48,12 +48,13 @@ QString nameOf(QAccessibleInterface* iface)
     const QString name = iface->object() ? iface->object()->objectName() : QString();
     if (!name.isEmpty() || !iface->parent())
         return name;
-    return nameOf(iface->parent()) + QStringLiteral("[%1]").arg(iface->parent()->indexOfChild(iface));
+    return nameOf(iface->parent())
+        + QStringLiteral("[%1]").arg(iface->parent()->indexOfChild(iface));
 }
 
-// Every object of a window that says it is focused, as a reader started now would look for the
-// focus.
-QStringList focusedObjects(QWidget* window)
+// Every object at and below `root` that says it is focused, in tree order, as a reader started now
+// would look for the focus.
+QStringList focusedObjects(QAccessibleInterface* root)
 {
     QStringList found;
     const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
@@ -64,8 +65,13 @@ QStringList focusedObjects(QWidget* window)
                 walk(child);
         }
     };
-    walk(accessibleOf(window));
+    walk(root);
     return found;
+}
+
+QStringList focusedObjects(QWidget* window)
+{
+    return focusedObjects(accessibleOf(window));
 }
 
 // The checker itself: it must see a nameless control, in a window and in a menu.
@@ -216,15 +222,13 @@ void expectOneFocusAlong(QWidget* window, const std::vector<Key>& keys)
         const QStringList focused = focusedObjects(window);
         const QString name = nameOf(accessibleOf(focus));
         if (qobject_cast<QTextBrowser*>(focus)) {
-            // A page may hand the focus on to a part of it, a link: the page and that one part.
-            EXPECT_TRUE(!focused.isEmpty() && focused.size() <= 2
-                        && focused.filter(QRegularExpression(QStringLiteral("^") + name)).size()
-                            == focused.size())
+            // A page may call a part of it focused as well: whatever it says, nothing outside it.
+            const QStringList inPage = focusedObjects(accessibleOf(focus));
+            EXPECT_TRUE(!inPage.isEmpty() && inPage == focused)
                 << "after key " << i << ": " << joined(focused);
             continue;
         }
-        EXPECT_EQ(joined(focused), joined(expectedFocus(focus)))
-            << "after key " << i << " (" << keys[i - (i > 0)].key << ")";
+        EXPECT_EQ(joined(focused), joined(expectedFocus(focus))) << "after key " << i;
     }
 }
 
@@ -272,18 +276,16 @@ TEST(WindowAccessibility, OnlyTheControlWithTheFocusIsFocusedInEveryWindow)
                                                     {Qt::Key_B, Qt::AltModifier},
                                                     {Qt::Key_Escape}});
     }
-    for (const QMessageBox::StandardButtons buttons :
-         {QMessageBox::StandardButtons(QMessageBox::Ok), QMessageBox::Ok | QMessageBox::Cancel}) {
+    for (const int buttons : {0, platform::style::OkCancel}) {
         SCOPED_TRACE("message box");
-        // As the program's message boxes are made.
-        QMessageBox box(&main);
-        box.setWindowTitle(QStringLiteral("Input Error"));
-        box.setText(QStringLiteral("Please enter a number."));
-        box.setIcon(QMessageBox::Critical);
-        box.setStandardButtons(buttons);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.show();
-        expectOneFocusAlong(&box, {tab, tab, backTab, right, left});
+        platform::QtMessageBox messages([&](QWidget* box) {
+            QTimer::singleShot(0, box, [box] {
+                expectOneFocusAlong(box, {tab, tab, backTab, right, left});
+                static_cast<QDialog*>(box)->reject();
+            });
+        });
+        messages.messageBox(QStringLiteral("Please enter a number."),
+                            platform::style::Critical | buttons, QStringLiteral("Input Error"));
     }
 }
 

@@ -2,11 +2,40 @@
 #include "platform/desktop/qtmessagebox.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// The box's row of buttons hands its focus on to the default button, and Qt has both say they
+// are focused; a reader started while the box is open takes the first it meets, the row, for the
+// focus. Only the button says so here.
+class ButtonRowAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonRowAccessible(QWidget* row) : QAccessibleWidget(row, QAccessible::Grouping) { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
+};
+
+QAccessibleInterface* buttonRowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QDialogButtonBox") && object
+        && qobject_cast<QMessageBox*>(object->parent()))
+        return new ButtonRowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 QtMessageBox::QtMessageBox(std::function<void(QWidget* box)> frame) : m_frame(std::move(frame)) { }
 
@@ -18,6 +47,7 @@ int QtMessageBox::messageBox(const QString& text, int style, const QString& titl
 int QtMessageBox::messageBox(const QString& text, int style, const QString& title,
                              const std::function<void(QWidget* box)>& answered)
 {
+    QAccessible::installFactory(buttonRowAccessible);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
