@@ -176,12 +176,15 @@ void Orca::readDebugOutput()
     static const QRegularExpression sayAllEnd(
         QStringLiteral("^(.*)' \\(\\d+-\\d+, current: \\d+\\)$"));
     for (const QByteArray& line : lines) {
-        // Printed as Orca has finished with a key event, just before it answers it.
-        if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"))
-            ++m_keys.presses;
-        else if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"))
-            ++m_keys.releases;
-        else if (line.contains("ORCA: Starting ATSPI registry."))
+        // Printed as Orca takes a key event, and as it has finished with it, just before it
+        // answers.
+        if (line.startsWith("vvvvv PROCESS ATSPI_KEY_")) {
+            ++m_keys.started;
+        } else if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_")) {
+            ++m_keys.answered;
+            if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"))
+                ++m_keys.releases;
+        } else if (line.contains("ORCA: Starting ATSPI registry."))
             m_listening = true;
         const QString text = QString::fromUtf8(line);
         if (m_sayAll) {
@@ -247,13 +250,12 @@ Orca::Keys Orca::keysHandled()
     return m_keys;
 }
 
-bool Orca::waitForKeys(const Keys& mark, int keys)
+bool Orca::waitForKeys(const Keys& mark, bool released)
 {
-    // Counted by their releases: Orca does not tell of every press that comes with a modifier
-    // held. A shifted character comes with a Shift of its own, released after it.
     return waitUntil([&] {
                readDebugOutput();
-               return (m_keys.releases - mark.releases >= keys && m_keys.releases >= m_keys.presses)
+               return (m_keys.started > mark.started && m_keys.answered == m_keys.started
+                       && (!released || m_keys.releases > mark.releases))
                    || !running();
            })
         && running();

@@ -53,19 +53,20 @@ public:
     // Whether Orca is still running.
     bool running() const;
 
-    // Key events Orca has been handed by the programs so far and has answered, as a mark for
-    // waitForKeys().
+    // The key events Orca has been handed by the programs so far, as a mark for waitForKeys().
     struct Keys
     {
-        int presses = 0;
+        int started = 0;
+        int answered = 0;
         int releases = 0;
     };
     Keys keysHandled();
-    // Waits until Orca has answered the release of at least `keys` more keys than at `mark`, and
-    // of every key pressed. Qt holds each key until Orca answers, for 100 ms at most;
-    // an answer that comes later is taken for the key after it, which then reaches the program
-    // out of turn or not at all. So the next key waits for Orca, as a user's next key does.
-    bool waitForKeys(const Keys& mark, int keys);
+    // Waits until Orca has been handed a key event since `mark` (the release of a key, when
+    // `released`) and has answered every key event it was handed. Qt holds each key until Orca
+    // answers, for 100 ms at most; an answer that comes later is taken for the key after it,
+    // which then reaches the program out of turn or not at all. So the next key waits for Orca,
+    // as a user's next key does. A shortcut's own key never reaches Orca, only its modifiers.
+    bool waitForKeys(const Keys& mark, bool released);
 
 private:
     bool startSpeech(Desktop& desktop);

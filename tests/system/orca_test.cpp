@@ -321,7 +321,7 @@ void press(Desktop& desktop, Orca& orca, const QString& keys)
         for (const QChar c : keys.mid(5)) {
             const Orca::Keys before = orca.keysHandled();
             desktop.typeText(QString(c));
-            orca.waitForKeys(before, 1);
+            orca.waitForKeys(before, true);
         }
     } else if (keys.startsWith(QLatin1String("alt+"))) {
         // Qt holds each key back until the screen reader has seen it; a letter that overtakes
@@ -332,14 +332,15 @@ void press(Desktop& desktop, Orca& orca, const QString& keys)
         orca.waitForSpeech(from, {QStringLiteral("left alt")});
         desktop.pressKeys(keys.mid(4));
         desktop.holdKey(QStringLiteral("alt"), false);
-        orca.waitForKeys(mark, 2);
+        orca.waitForKeys(mark, false);
     } else if (!keys.isEmpty()) {
         desktop.pressKeys(keys);
-        orca.waitForKeys(mark, int(keys.count(QLatin1Char('+'))) + 1);
+        orca.waitForKeys(mark, !keys.contains(QLatin1Char('+')));
     }
 }
 
-class OrcaReads : public testing::TestWithParam<Case>
+// A desktop of its own for each case, Orca on it, and the program.
+template<class Param> class OrcaTest : public testing::TestWithParam<Param>
 {
 protected:
     void SetUp() override
@@ -371,6 +372,15 @@ protected:
         ASSERT_TRUE(desktop->waitUntilFocused(window));
     }
 
+    // The program's environment as a user's session has it, without a screen reader: a program
+    // started before any follows the session's switch alone.
+    QProcessEnvironment sessionEnvironment() const
+    {
+        QProcessEnvironment environment = desktop->programEnvironment();
+        environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+        return environment;
+    }
+
     void act(const QString& keys) { press(*desktop, *orca, keys); }
 
     std::unique_ptr<Desktop> desktop;
@@ -378,19 +388,18 @@ protected:
     Program* program = nullptr;
 };
 
+using OrcaReads = OrcaTest<Case>;
+
 TEST_P(OrcaReads, SpeaksEachStep)
 {
     const Case& c = GetParam();
     if (!c.locale.isEmpty())
         desktop->useLocale(c.locale);
-    // A program started before any screen reader follows the session's switch alone.
-    QProcessEnvironment environment = desktop->programEnvironment();
-    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
     if (c.orcaFirst) {
         ASSERT_NO_FATAL_FAILURE(startOrca());
         ASSERT_NO_FATAL_FAILURE(startProgram(orca->environment()));
     } else {
-        ASSERT_NO_FATAL_FAILURE(startProgram(environment));
+        ASSERT_NO_FATAL_FAILURE(startProgram(sessionEnvironment()));
         for (const QString& keys : c.keysBeforeOrca)
             desktop->pressKeys(keys);
         ASSERT_NO_FATAL_FAILURE(startOrca());
@@ -532,34 +541,16 @@ const LateStart lateStarts[] = {
     {"OrcaRestartedInTheGroupList", Way::OrcaRestarted, inGroups, groupRowNamed},
 };
 
-class OrcaStartedLate : public testing::TestWithParam<LateStart>
+class OrcaStartedLate : public OrcaTest<LateStart>
 {
 protected:
-    void SetUp() override
-    {
-        desktop = std::make_unique<Desktop>(Session::Openbox);
-        ASSERT_TRUE(desktop->ok()) << desktop->error();
-    }
-
-    void TearDown() override
-    {
-        orca.reset();
-        desktop.reset();
-    }
-
-    void startOrca()
-    {
-        orca = std::make_unique<Orca>(*desktop);
-        ASSERT_TRUE(orca->ok()) << orca->error();
-    }
-
     // Each step's keys, then its words; the words of a step without keys are looked for in
     // everything this Orca said.
     void walk(const std::vector<Step>& steps)
     {
         for (const Step& step : steps) {
             const int from = step.keys.isEmpty() ? 0 : orca->mark();
-            press(*desktop, *orca, step.keys);
+            act(step.keys);
             ASSERT_TRUE(orca->waitForSpeech(from, step.said))
                 << "after \"" << step.keys
                 << "\" Orca said: " << orca->spokenSince(from).join(" | ")
@@ -570,23 +561,13 @@ protected:
                         << "after \"" << step.keys << "\" Orca said \"" << utterance << "\"";
         }
     }
-
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<Orca> orca;
 };
 
 TEST_P(OrcaStartedLate, NamesTheControlWithTheFocus)
 {
     const LateStart& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(startOrca());
-    // The program as a user's session starts it: accessibility follows the switch alone.
-    QProcessEnvironment environment = desktop->programEnvironment();
-    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
-    Program& program = desktop->start(Program::Main, {}, environment);
-    const xcb_window_t window = desktop->waitForWindow(program, QStringLiteral("Tralumet 95"));
-    ASSERT_NE(window, 0u) << program.errorOutput().constData();
-    ASSERT_TRUE(desktop->waitUntilSettled(window));
-    ASSERT_TRUE(desktop->waitUntilFocused(window));
+    ASSERT_NO_FATAL_FAILURE(startProgram(sessionEnvironment()));
     ASSERT_NO_FATAL_FAILURE(walk(c.before));
 
     Switches switches(*desktop);
@@ -617,7 +598,7 @@ TEST_P(OrcaStartedLate, NamesTheControlWithTheFocus)
     ASSERT_NO_FATAL_FAILURE(startOrca());
     walk(c.after);
     std::printf("the new Orca said: %s\n", qPrintable(orca->spoken().join(" | ")));
-    EXPECT_TRUE(program.running()) << program.errorOutput().constData();
+    EXPECT_TRUE(program->running()) << program->errorOutput().constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Openbox, OrcaStartedLate, testing::ValuesIn(lateStarts),
