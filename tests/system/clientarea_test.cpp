@@ -109,10 +109,9 @@ TEST_P(ClientArea, EveryControlOfEveryWindowLiesInsideItsClientArea)
             return (found = reader.first(tab, QStringLiteral("page tab"))).has_value();
         })) << reader.dump();
         desktop->click(reader.extents(*found).center());
-        // Qt marks the current tab as focused.
         ASSERT_TRUE(waitUntil([&] {
             found = reader.first(tab, QStringLiteral("page tab"));
-            return found && found->has(Accessible::Focused);
+            return found && found->has(Accessible::Selected);
         })) << page;
         expectControlsInside(reader, options, optionsTitle, QStringLiteral("options, page ") + tab);
     }

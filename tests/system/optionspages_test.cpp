@@ -21,13 +21,13 @@ protected:
         return focus ? focus->name : QStringLiteral("(none)");
     }
 
-    // The tab Qt marks as the current one.
+    // The tab selected, the current one.
     QString currentTab()
     {
         for (const char* tab : {"Status Bar", "ToolBar", "Calculator"}) {
             const std::optional<Accessible> found
                 = reader->first(QString::fromLatin1(tab), QStringLiteral("page tab"));
-            if (found && found->has(Accessible::Focused))
+            if (found && found->has(Accessible::Selected))
                 return found->name;
         }
         return QStringLiteral("(none)");

@@ -64,8 +64,8 @@ public:
     std::optional<Accessible> first(const QString& name, const QString& role = {});
     // The focused object of the active window, the innermost where a control and the part it
     // hands the focus to both say so. A window behind keeps its own focused object, and the
-    // current row of a list or tab of a tab row is called focused whether or not the list or the
-    // row has the focus: they count only through the list or the row.
+    // current row of a list or tab of a tab row, focused with the list or the row, counts
+    // through them.
     std::optional<Accessible> focused();
     // Every shown object below the shown top-level window named `window`, in tree order.
     std::vector<Accessible> shownIn(const QString& window);
