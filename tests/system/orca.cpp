@@ -184,8 +184,9 @@ void Orca::readDebugOutput()
             ++m_keys.answered;
             if (line.startsWith("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"))
                 ++m_keys.releases;
-        } else if (line.contains("ORCA: Starting ATSPI registry."))
+        } else if (line.contains("ORCA: Starting ATSPI registry.")) {
             m_listening = true;
+        }
         const QString text = QString::fromUtf8(line);
         if (m_sayAll) {
             const QRegularExpressionMatch end = sayAllEnd.match(text);
