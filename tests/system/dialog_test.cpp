@@ -101,14 +101,12 @@ TEST_P(ModalDialog, AsksForItsFrameInBothFieldsAndTheManagerFollows)
     EXPECT_EQ(hints.decorations, dialog().decorations);
     // The window manager may take a moment to rework its offer after the hints change.
     QStringList allowed;
-    waitUntil(
-        [&] {
-            allowed = desktop->allowedActions(window);
-            return std::none_of(
-                dialog().refused.begin(), dialog().refused.end(),
-                [&](const QString& a) { return allowed.contains(a) && !keptAnyway(a); });
-        },
-        3000);
+    waitUntil([&] {
+        allowed = desktop->allowedActions(window);
+        return std::none_of(
+            dialog().refused.begin(), dialog().refused.end(),
+            [&](const QString& a) { return allowed.contains(a) && !keptAnyway(a); });
+    });
     std::printf("allowed actions: %s\n", qPrintable(allowed.join(QLatin1Char(' '))));
     for (const QString& action : dialog().refused)
         EXPECT_TRUE(keptAnyway(action) || !allowed.contains(action)) << action;
