@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In every language, no two items of a menu and no two captions of a window share an access key,
 // and every caption that has an access key in English has one in the translation.
+#include "accesskey.h"
 #include "calc/calculatorwindow.h"
 #include "fakes/fakeplatform.h"
 #include "languages.h"
@@ -20,21 +21,6 @@
 #include <span>
 
 namespace {
-
-// The letter after a single ampersand, in lower case; none for a caption without an access key.
-QChar accessKey(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return {};
-}
 
 // The captions that share access keys with each other: a menu's items, or a window's menu titles
 // and the captions of its controls. Keyed by the object each caption belongs to.

@@ -2,6 +2,7 @@
 // The help document the program shows in each language: its own where there is one, the English
 // one otherwise, always with the same pages and links, and with every key hint it gives the key
 // the window has in that language.
+#include "accesskey.h"
 #include "fakes/fakeplatform.h"
 #include "i18n/translations.h"
 #include "platform/helpengine.h"
@@ -96,10 +97,8 @@ struct Shown
 Shown shown(const Caption& caption)
 {
     QString text = QCoreApplication::translate(caption.context, caption.source);
-    const qsizetype at = text.indexOf(QLatin1Char('&'));
-    const QString key = at >= 0 && at + 1 < text.size()
-        ? QStringLiteral("Alt+") + text.at(at + 1).toUpper()
-        : QString();
+    const QChar letter = accessKey(text);
+    const QString key = letter.isNull() ? QString() : QStringLiteral("Alt+") + letter.toUpper();
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1Char(':')))
         text = text.chopped(1).trimmed();

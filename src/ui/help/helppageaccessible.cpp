@@ -29,6 +29,15 @@ int anchorPosition(const QTextDocument* document, const QString& name)
     return -1;
 }
 
+// The page's own accessible object while a screen reader is listening; otherwise none, and none
+// made by asking for it.
+HelpPageAccessible* accessiblePage(QTextBrowser* browser)
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<HelpPageAccessible*>(QAccessible::queryAccessibleInterface(browser));
+}
+
 // Tells `react` of each key the page takes and of the focus coming to it or leaving it: Qt moves
 // the page's selection from link to link without a signal.
 class KeyWatcher final : public QObject
@@ -325,11 +334,8 @@ void pageShown(QTextBrowser* browser, const QString& anchor)
     } else {
         position = browser->textCursor().position();
     }
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(browser);
-    if (page && page->role() == QAccessible::Document)
-        static_cast<HelpPageAccessible*>(page)->showAt(position);
+    if (HelpPageAccessible* page = accessiblePage(browser))
+        page->showAt(position);
 }
 
 bool HelpPageAccessible::isValid() const
@@ -344,15 +350,13 @@ void HelpPageAccessible::setHeard(bool heard)
 
 UnheardPage::UnheardPage(QTextBrowser* browser)
 {
-    if (browser->hasFocus() || !QAccessible::isActive())
+    if (browser->hasFocus())
         return;
     // Qt tells of the page's selection itself, whatever its signals; what it tells of an object
     // that is not valid goes to no object.
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(browser);
-    if (page && page->role() == QAccessible::Document) {
-        m_page = static_cast<HelpPageAccessible*>(page);
+    m_page = accessiblePage(browser);
+    if (m_page)
         m_page->setHeard(false);
-    }
 }
 
 UnheardPage::~UnheardPage()
